@@ -1,0 +1,74 @@
+#include "engine/platform/Log.h"
+
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    std::ofstream file;
+    bool verbose = false;
+};
+
+LogState& state() {
+    static LogState s;
+    return s;
+}
+
+constexpr std::size_t kMaxLines = 100000;
+
+}  // namespace
+
+void Log::info(std::string_view line) { write(LogLevel::Info, line); }
+void Log::warning(std::string_view line) { write(LogLevel::Warning, line); }
+void Log::error(std::string_view line) { write(LogLevel::Error, line); }
+
+void Log::write(LogLevel level, std::string_view line) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    std::string text(line);
+    if (s.lines.size() >= kMaxLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxLines / 10);
+    s.lines.push_back(text);
+    const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+    if (s.file.is_open()) {
+        s.file << prefix << text << '\n';
+        s.file.flush();
+    }
+    if (s.verbose || level == LogLevel::Error) std::cerr << prefix << text << '\n';
+}
+
+bool Log::attachFile(const std::string& path) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    if (s.file.is_open()) s.file.close();
+    if (path.empty()) return true;
+    s.file.open(path, std::ios::app);
+    return s.file.is_open();
+}
+
+void Log::setVerbose(bool on) { state().verbose = on; }
+bool Log::verbose() { return state().verbose; }
+
+const std::vector<std::string>& Log::lines() { return state().lines; }
+
+bool Log::contains(std::string_view text) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    for (const auto& l : s.lines)
+        if (l.find(text) != std::string::npos) return true;
+    return false;
+}
+
+void Log::clear() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.lines.clear();
+}
+
+}  // namespace engine
