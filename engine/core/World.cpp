@@ -159,12 +159,13 @@ GameObject& World::copyHierarchy(const GameObject& original, Transform* parent, 
         auto it = map.find(o);
         return it == map.end() ? o : it->second;
     };
-    for (const auto& [from, to] : map) {
-        auto* comp = dynamic_cast<Component*>(to);
-        if (!comp || !comp->type_) continue;
-        for (const FieldInfo* f : comp->type_->allFields())
-            if (f->remap) f->remap(comp, remap);
-    }
+    std::vector<GameObject*> copied;
+    collectSubtree(root, copied);
+    for (GameObject* go : copied)
+        for (const auto& comp : go->components_) {
+            if (!comp->type_) continue;
+            for (const FieldInfo* f : comp->type_->refFields()) f->remap(comp.get(), remap);
+        }
     return root;
 }
 

@@ -53,11 +53,17 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;  // own fields, in registration order
     std::vector<OpInfo> ops;        // own operations
+    mutable std::vector<const FieldInfo*> allFieldsCache;
+    mutable std::vector<const FieldInfo*> refFieldsCache;
+    mutable bool fieldsCached = false;
 
     const FieldInfo* findField(std::string_view name) const;
     const OpInfo* findOp(std::string_view name) const;
-    // Own and inherited fields, base first.
-    std::vector<const FieldInfo*> allFields() const;
+    // Own and inherited fields, base first (worked out once, on first use
+    // after registration is complete).
+    const std::vector<const FieldInfo*>& allFields() const;
+    // Only the fields that hold references.
+    const std::vector<const FieldInfo*>& refFields() const;
     bool isA(const TypeInfo& other) const;
 };
 

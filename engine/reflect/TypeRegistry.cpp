@@ -19,13 +19,25 @@ const OpInfo* TypeInfo::findOp(std::string_view opName) const {
     return nullptr;
 }
 
-std::vector<const FieldInfo*> TypeInfo::allFields() const {
-    std::vector<const TypeInfo*> chain;
-    for (const TypeInfo* t = this; t; t = t->base) chain.insert(chain.begin(), t);
-    std::vector<const FieldInfo*> out;
-    for (const TypeInfo* t : chain)
-        for (const auto& f : t->fields) out.push_back(&f);
-    return out;
+const std::vector<const FieldInfo*>& TypeInfo::allFields() const {
+    if (!fieldsCached) {
+        std::vector<const TypeInfo*> chain;
+        for (const TypeInfo* t = this; t; t = t->base) chain.insert(chain.begin(), t);
+        allFieldsCache.clear();
+        refFieldsCache.clear();
+        for (const TypeInfo* t : chain)
+            for (const auto& f : t->fields) {
+                allFieldsCache.push_back(&f);
+                if (f.remap) refFieldsCache.push_back(&f);
+            }
+        fieldsCached = true;
+    }
+    return allFieldsCache;
+}
+
+const std::vector<const FieldInfo*>& TypeInfo::refFields() const {
+    allFields();
+    return refFieldsCache;
 }
 
 bool TypeInfo::isA(const TypeInfo& other) const {
@@ -100,7 +112,10 @@ TypeInfo& TypeRegistry::obtain(std::type_index type) {
     return *slot;
 }
 
-void TypeRegistry::publish(TypeInfo& info) { byName_[info.name] = &info; }
+void TypeRegistry::publish(TypeInfo& info) {
+    byName_[info.name] = &info;
+    for (auto& [type, entry] : byType_) entry->fieldsCached = false;  // a base may have changed
+}
 
 std::vector<const TypeInfo*> TypeRegistry::all() const {
     std::vector<const TypeInfo*> out;
