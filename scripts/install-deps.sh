@@ -9,7 +9,7 @@ packages=(
   libbullet-dev nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev
   libsdl2-dev libepoxy-dev libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  libgl1-mesa-dri xvfb xauth
 )
 
 missing=()
