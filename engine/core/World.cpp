@@ -585,7 +585,6 @@ void World::step(double realDelta) {
         pendingLoad_ = nullptr;
         loader(*this);
         commitStaged();
-        ++loadCount_;
     }
     releaseGraveyard();
     compactLists();

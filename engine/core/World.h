@@ -103,8 +103,6 @@ public:
     bool loadPending() const { return static_cast<bool>(pendingLoad_); }
     // Destroys every scene object that does not survive loads.
     void unloadScene();
-    // Counts finished loads; lets callers see that a new scene is in.
-    std::uint64_t loadCount() const { return loadCount_; }
 
     // --- systems -----------------------------------------------------------
     template <typename S>
@@ -179,7 +177,6 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<RoutineRunner> routines_;
     std::function<void(World&)> pendingLoad_;
-    std::uint64_t loadCount_ = 0;
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     std::unordered_map<std::type_index, WorldSystem*> systemIndex_;
     World* previous_ = nullptr;

@@ -1,0 +1,99 @@
+#include "engine/scenes/BuildList.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/io/ContentPaths.h"
+#include "engine/reflect/FieldCodec.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+BuildList BuildList::read(const fs::path& contentRoot, std::vector<std::string>& faults) {
+    BuildList list;
+    const fs::path file = contentRoot / "scenes" / ContentPaths::kBuildListFile;
+    const std::string label = ContentPaths::label(file, contentRoot);
+    const std::size_t before = faults.size();
+    auto fault = [&](const std::string& what) { faults.push_back(label + ": " + what); };
+
+    std::ifstream in(file, std::ios::binary);
+    std::error_code ec;
+    if (!in || !fs::is_regular_file(file, ec)) {
+        fault("can't read the file");
+        return list;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    json j;
+    try {
+        j = json::parse(text.str(), nullptr, true, true);
+    } catch (const json::parse_error& e) {
+        fault(std::string("JSON syntax error: ") + e.what());
+        return list;
+    }
+    const json* scenes = j.is_object() && j.contains("scenes") ? &j["scenes"] : nullptr;
+    if (!scenes || !scenes->is_array()) {
+        fault("expected {\"scenes\": [{\"index\", \"name\", \"file\"}, ...]}");
+        return list;
+    }
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (it.key() != "scenes") fault("unknown key \"" + it.key() + "\"");
+
+    for (std::size_t i = 0; i < scenes->size(); ++i) {
+        const json& e = (*scenes)[i];
+        const std::string at = "scenes[" + std::to_string(i) + "]: ";
+        if (!e.is_object()) {
+            fault(at + "expected {\"index\", \"name\", \"file\"}, got " + describeJson(e));
+            continue;
+        }
+        for (auto it = e.begin(); it != e.end(); ++it)
+            if (it.key() != "index" && it.key() != "name" && it.key() != "file")
+                fault(at + "unknown key \"" + it.key() + "\"");
+        SceneEntry entry;
+        const json* index = e.contains("index") ? &e["index"] : nullptr;
+        if (!index || !index->is_number_integer() || index->get<long long>() != static_cast<long long>(i))
+            fault(at + "index: expected " + std::to_string(i) + " (scenes are listed in build order), got " +
+                  (index ? describeJson(*index) : std::string("nothing")));
+        entry.index = static_cast<int>(i);
+        const json* name = e.contains("name") ? &e["name"] : nullptr;
+        if (!name || !name->is_string() || name->get_ref<const std::string&>().empty()) {
+            fault(at + "name: expected a scene name, got " + (name ? describeJson(*name) : std::string("nothing")));
+        } else {
+            entry.name = name->get<std::string>();
+            if (list.byName(entry.name)) fault(at + "name: \"" + entry.name + "\" is listed twice");
+        }
+        const json* f = e.contains("file") ? &e["file"] : nullptr;
+        if (!f || !f->is_string() || f->get_ref<const std::string&>().empty()) {
+            fault(at + "file: expected a file below scenes/, got " + (f ? describeJson(*f) : std::string("nothing")));
+        } else {
+            entry.file = f->get<std::string>();
+            const fs::path rel(entry.file);
+            bool escapes = rel.is_absolute();
+            for (const auto& part : rel)
+                if (part == "..") escapes = true;
+            if (escapes)
+                fault(at + "file: \"" + entry.file + "\" is not below scenes/");
+            else if (!fs::is_regular_file(contentRoot / "scenes" / rel, ec))
+                fault(at + "file: scenes/" + entry.file + " doesn't exist");
+        }
+        list.scenes_.push_back(std::move(entry));
+    }
+    if (faults.size() != before) list.scenes_.clear();
+    return list;
+}
+
+const SceneEntry* BuildList::byIndex(int index) const {
+    if (index < 0 || index >= count()) return nullptr;
+    return &scenes_[static_cast<std::size_t>(index)];
+}
+
+const SceneEntry* BuildList::byName(std::string_view name) const {
+    for (const auto& s : scenes_)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+}  // namespace engine
