@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/scenes/SceneManager.h"
 
 #include <cmath>
 #include <iostream>
@@ -34,6 +35,12 @@ int runGame(const Options& options) {
         std::cout << "herorescue: the window is not built yet; running the headless loop instead\n";
 
     engine::World world;
+    const engine::LoadReport first = engine::SceneManager::loadNow(0);
+    if (!first.ok) {
+        std::cerr << "herorescue: the first scene cannot start:\n" << first.text();
+        engine::PlayerPrefs::use(nullptr);
+        return 1;
+    }
     long long frames = 0;
     if (options.frames)
         frames = *options.frames;
