@@ -50,6 +50,8 @@ glm::vec3 eulerFromQuat(const glm::quat& q) {
 
 void Transform::markChanged() { version_ = ++transformVersion; }
 
+std::uint64_t Transform::changeCount() { return transformVersion; }
+
 std::uint64_t Transform::version() const {
     std::uint64_t v = version_;
     for (const Transform* p = parent_; p; p = p->parent_) v = std::max(v, p->version_);

@@ -72,6 +72,8 @@ public:
     // Bumped on every change of this transform or an ancestor's; lets the
     // physics and drawing code notice moves.
     std::uint64_t version() const;
+    // Bumped on every change of any transform: nothing moved while it holds.
+    static std::uint64_t changeCount();
 
 private:
     friend class GameObject;

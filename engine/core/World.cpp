@@ -39,6 +39,7 @@ World::World()
 World::~World() {
     World* restore = previous_;
     currentWorld = this;
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->sceneUnloading(*this);
     std::vector<GameObject*> all(roots_.begin(), roots_.end());
     destroyObjects(all);
     routines_.reset();

@@ -1,0 +1,15 @@
+#pragma once
+// A box: `size` edge lengths around `center`, in the object's frame.
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class BoxCollider : public Collider {
+public:
+    glm::vec3 size{1.0f};
+
+    ColliderShape shape() const override;
+    std::vector<std::string> validate() const override;
+};
+
+}  // namespace engine
