@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/Log.h"
@@ -15,17 +16,6 @@ World* currentWorld = nullptr;
 constexpr double kTimeEpsilon = 1e-6;
 using Residence = int;
 constexpr int kScene = 0, kTemplate = 1, kStaged = 2;
-
-template <typename Fn>
-void guarded(Component& c, const char* call, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::errorf("{} in {}.{} on '{}'", e.what(), c.typeName(), call, c.gameObject().name());
-    } catch (...) {
-        Log::errorf("unknown failure in {}.{} on '{}'", c.typeName(), call, c.gameObject().name());
-    }
-}
 
 bool isTransform(const Component& c) { return dynamic_cast<const Transform*>(&c) != nullptr; }
 }  // namespace
@@ -304,7 +294,7 @@ void World::destroyObjects(const std::vector<GameObject*>& roots) {
             if (c.destroyed()) continue;
             if (c.routineCount_ > 0) routines_->stopAll(c);
             scheduler_->cancelAll(c);
-            if (c.awoken_) guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+            if (c.awoken_) guardedCall(c, "OnDestroy", [&] { c.OnDestroy(); });
         }
     }
     for (GameObject* top : tops) {
@@ -338,7 +328,7 @@ void World::destroyComponentNow(Component& c) {
     if (c.destroyed()) return;
     if (c.routineCount_ > 0) routines_->stopAll(c);
     scheduler_->cancelAll(c);
-    if (c.awoken_) guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+    if (c.awoken_) guardedCall(c, "OnDestroy", [&] { c.OnDestroy(); });
     if (c.listIndex_ < behaviours_.size() && behaviours_[c.listIndex_] == &c) behaviours_[c.listIndex_] = nullptr;
     c.invalidate();
     for (auto it = go.components_.begin(); it != go.components_.end(); ++it)
@@ -479,7 +469,7 @@ void World::callDeactivate(const std::vector<GameObject*>& list) {
 void World::activateComponent(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;
-        guarded(c, "Awake", [&] { c.Awake(); });
+        guardedCall(c, "Awake", [&] { c.Awake(); });
     }
     if (!c.destroyed() && c.enabled_ && !c.inEnabledState_ && c.owner_->activeInHierarchy_) enterEnabled(c);
 }
@@ -490,12 +480,12 @@ void World::enterEnabled(Component& c) {
         c.startQueued_ = true;
         startQueue_.emplace_back(&c);
     }
-    guarded(c, "OnEnable", [&] { c.OnEnable(); });
+    guardedCall(c, "OnEnable", [&] { c.OnEnable(); });
 }
 
 void World::leaveEnabled(Component& c) {
     c.inEnabledState_ = false;
-    guarded(c, "OnDisable", [&] { c.OnDisable(); });
+    guardedCall(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
 void World::setComponentEnabled(Component& c, bool on) {
@@ -528,7 +518,7 @@ void World::runStarts() {
             c->startQueued_ = false;
             if (!c->started_ && c->inEnabledState_) {
                 c->started_ = true;
-                guarded(*c, "Start", [&] { c->Start(); });
+                guardedCall(*c, "Start", [&] { c->Start(); });
             }
         }
     }
@@ -557,7 +547,7 @@ void World::step(double realDelta) {
         t.deltaTime = static_cast<float>(fixed);
         for (std::size_t i = 0; i < behaviours_.size(); ++i) {
             Component* c = behaviours_[i];
-            if (c && c->started_ && c->inEnabledState_) guarded(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
+            if (c && c->started_ && c->inEnabledState_) guardedCall(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
         }
         for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->physicsStep(*this, static_cast<float>(fixed));
         t.inFixedStep = false;
@@ -569,13 +559,13 @@ void World::step(double realDelta) {
     runStarts();
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Component* c = behaviours_[i];
-        if (c && c->started_ && c->inEnabledState_) guarded(*c, "Update", [&] { c->Update(); });
+        if (c && c->started_ && c->inEnabledState_) guardedCall(*c, "Update", [&] { c->Update(); });
     }
     scheduler_->runDue(t.time);
     routines_->resumeTimed();
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Component* c = behaviours_[i];
-        if (c && c->started_ && c->inEnabledState_) guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
+        if (c && c->started_ && c->inEnabledState_) guardedCall(*c, "LateUpdate", [&] { c->LateUpdate(); });
     }
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->afterLateUpdate(*this);
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->draw(*this);

@@ -1,5 +1,7 @@
 #include "engine/physics/ContactTracker.h"
 
+#include "engine/core/GuardedCall.h"
+
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <algorithm>
@@ -76,17 +78,6 @@ bool hasMesh(const btCollisionShape* shape) {
 bool aabbsMeet(const btVector3& minA, const btVector3& maxA, const btVector3& minB, const btVector3& maxB) {
     return minA.x() <= maxB.x() && maxA.x() >= minB.x() && minA.y() <= maxB.y() && maxA.y() >= minB.y() &&
            minA.z() <= maxB.z() && maxA.z() >= minB.z();
-}
-
-template <typename Fn>
-void guardedCall(Component& c, const char* call, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::errorf("{} in {}.{} on '{}'", e.what(), c.typeName(), call, c.gameObject().name());
-    } catch (...) {
-        Log::errorf("unknown failure in {}.{} on '{}'", c.typeName(), call, c.gameObject().name());
-    }
 }
 
 // The components that hear about `c`: its object's, and its body's object's
