@@ -1,0 +1,17 @@
+#include "game/ads/Constantss.h"
+
+namespace engine {
+
+bool Constantss::isAdPlaying = false;
+bool Constantss::isGamePaused = false;
+bool Constantss::showInterstitial = true;
+std::string Constantss::adsRemoteConfigStatus = "1";
+
+void Constantss::reset() {
+    isAdPlaying = false;
+    isGamePaused = false;
+    showInterstitial = true;
+    adsRemoteConfigStatus = "1";
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+// Logs one analytics event by its bare name on the game's analytics service.
+#include <string_view>
+
+namespace engine {
+
+class CustomAnalytics {
+public:
+    static void LogEvent(std::string_view name);
+};
+
+}  // namespace engine
