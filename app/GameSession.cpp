@@ -3,6 +3,14 @@
 #include "app/GameServices.h"
 #include "app/script/LiveHooks.h"
 #include "app/script/ScriptRunner.h"
+#include "app/render/GlRenderer.h"
+#include "app/render/Overlays.h"
+#include "app/render/Screenshot.h"
+#include "app/window/InputRouter.h"
+#include "app/window/SdlAudioOutput.h"
+#include "app/window/Window.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/platform/Screen.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
@@ -82,36 +90,102 @@ int runGame(const Options& options) {
         }
     }
 
-    if (!options.headless)
-        std::cout << "herorescue: the window is not built yet; running the headless loop instead\n";
-
+    // The window outlives the world, so the renderer is gone before its GL context.
+    std::unique_ptr<Window> window;
     engine::World world;
-    world.system<engine::RenderSystem>().setRenderer(std::make_unique<engine::NullRenderer>());
+    if (!options.headless) {
+        WindowConfig config;
+        config.width = options.width;
+        config.height = options.height;
+        config.fullscreen = options.fullscreen;
+        window = Window::open(config, error);
+        if (!window) std::cout << "herorescue: " << error << "; running headless instead\n";
+    }
+    std::shared_ptr<SdlAudioOutput> sound;
+    if (window) {
+        engine::Screen::setNative(window->width(), window->height());
+        auto renderer = std::make_unique<GlRenderer>();
+        renderer->setOverlays(std::make_shared<GameOverlays>());
+        world.system<engine::RenderSystem>().setRenderer(std::move(renderer));
+        sound = SdlAudioOutput::open(error);
+        if (sound)
+            world.system<engine::AudioMixer>().setOutput(sound);
+        else
+            engine::Log::warning(error);
+    } else {
+        world.system<engine::RenderSystem>().setRenderer(std::make_unique<engine::NullRenderer>());
+    }
     const engine::LoadReport first = engine::SceneManager::loadNow(scene);
     if (!first.ok) {
         std::cerr << "herorescue: scene " << scene << " cannot start:\n" << first.text();
         return 1;
     }
 
+    // Screenshots are read from the back buffer once a frame is drawn.
+    std::vector<std::string> pendingShots;
+    std::string shotError;
+    auto requestShot = [&](const std::string& file, std::string&) {
+        pendingShots.push_back(file);
+        return true;
+    };
     std::unique_ptr<ScriptRunner> runner;
     if (!options.script.empty())
-        runner = std::make_unique<ScriptRunner>(script.commands, options.script, world, makeLiveHooks(world, nullptr));
+        runner = std::make_unique<ScriptRunner>(script.commands, options.script, world,
+                                                makeLiveHooks(world, window ? std::function<bool(const std::string&, std::string&)>(requestShot) : nullptr));
 
+    const double dtHeadless = options.dt;
     long long frameLimit = -1;
-    if (options.frames)
-        frameLimit = *options.frames;
-    else if (options.seconds)
-        frameLimit = std::llround(*options.seconds / options.dt);
-    else if (!runner)
-        frameLimit = std::llround(kDefaultHeadlessSeconds / options.dt);
-    const long long scriptCap = std::llround(kScriptLimitSeconds / options.dt);
+    double secondsLimit = -1;
+    if (options.frames) frameLimit = *options.frames;
+    if (options.seconds) secondsLimit = *options.seconds;
+    const bool screenshotStops = !options.screenshot.empty() && !options.frames && !options.seconds && !runner;
+    if (!window && !runner && frameLimit < 0 && secondsLimit < 0) secondsLimit = kDefaultHeadlessSeconds;
+    bool screenshotTaken = options.screenshot.empty();
 
+    InputRouter input(world);
+    input.setOverlayPress([&world](glm::vec2 p) {
+        const glm::vec2 screen(engine::Screen::width(), engine::Screen::height());
+        const OverlayHit hit = GameOverlays::overlayHit(world, p, screen);
+        return hit && GameOverlays::press(world, hit);
+    });
+
+    Uint64 last = window ? SDL_GetPerformanceCounter() : 0;
     for (long long frame = 0; !engine::Application::quitRequested(); ++frame) {
         if (runner && runner->beforeFrame() != ScriptRunner::State::Running) break;
         if (frameLimit >= 0 && frame >= frameLimit) break;
-        if (runner && frame >= scriptCap) break;
-        world.step(options.dt);
+        if (secondsLimit >= 0 && world.time().unscaledTime + 1e-9 >= secondsLimit) break;
+        if (runner && world.time().unscaledTime >= kScriptLimitSeconds) break;
+        if (!window) {
+            world.step(dtHeadless);
+            continue;
+        }
+        bool open = window->pump([&](const SDL_Event& e) { input.handle(e, window->sdl()); });
+        if (!open) break;
+        if (sound) sound->setPaused(!window->focused());
+        engine::Screen::setNative(window->width(), window->height());
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = std::min(0.25, static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
+        last = now;
+        world.step(dt);
+        if (!screenshotTaken && world.time().unscaledTime >= options.screenshotAt) {
+            pendingShots.push_back(options.screenshot);
+            screenshotTaken = true;
+        }
+        for (const std::string& file : pendingShots) {
+            if (saveScreenshot(file, window->width(), window->height(), shotError))
+                engine::Log::infof("screenshot {}", file);
+            else
+                std::cerr << "herorescue: " << shotError << '\n';
+        }
+        const bool shotNow = !pendingShots.empty();
+        pendingShots.clear();
+        window->swap();
+        if (screenshotStops && screenshotTaken && shotNow) break;
     }
+    if (!options.screenshot.empty() && !window)
+        std::cout << "herorescue: --screenshot skipped (headless)\n";
+    // GL objects go while their context is still current.
+    world.system<engine::RenderSystem>().setRenderer(nullptr);
 
     if (runner) {
         for (const auto& note : runner->notes()) std::cout << note << '\n';

@@ -2,6 +2,9 @@
 
 #include "engine/platform/Log.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace app {
 
 namespace {
@@ -11,6 +14,11 @@ constexpr Uint32 kMaxQueuedBytes = engine::kAudioSampleRate * 2 * sizeof(float) 
 }  // namespace
 
 std::shared_ptr<SdlAudioOutput> SdlAudioOutput::open(std::string& error) {
+    std::error_code ec;
+    if (!std::getenv("SDL_AUDIODRIVER") && !std::filesystem::exists("/dev/snd", ec)) {
+        error = "no sound card (/dev/snd is missing); the game runs silent";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("no sound: ") + SDL_GetError();
         return nullptr;

@@ -1,0 +1,20 @@
+#pragma once
+// The GLSL (3.30 core) of the renderer's programs.
+
+namespace app::glsl {
+
+// Shaded and unshaded surfaces: directional and point lights over the
+// ambient light, a simple shine, emission and distance fog.
+extern const char* const kSurfaceVertex;
+extern const char* const kSurfaceFragment;
+// The sky: a vertical gradient behind everything, from the view direction.
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+// Camera-facing particle sprites.
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
+// 2D geometry in screen pixels (UI and overlays).
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+}  // namespace app::glsl
