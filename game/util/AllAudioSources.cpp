@@ -1,0 +1,18 @@
+#include "game/util/AllAudioSources.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Reflect.h"
+
+namespace engine {
+
+HR_REGISTER_TYPE(AllAudioSources, [](auto& t) { t.field("source", &AllAudioSources::source); });
+
+void AllAudioSources::Start() {
+    for (Transform* child : transform().children())
+        if (child->gameObject().name() == kChildName) {
+            source = &child->gameObject();
+            return;
+        }
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+// Keeps its object (its whole root, in fact) across scene loads, from its
+// first frame on.
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class DontDestroy : public Behaviour {
+public:
+    void Start() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "game/util/InertBehaviours.h"
+
+#include "engine/reflect/Reflect.h"
+
+namespace engine {
+
+HR_REGISTER_TYPE(EffectsController, [](auto& t) { t.field("effects", &EffectsController::effects); });
+HR_REGISTER_TYPE(UiDetection, [](auto&) {});
+HR_REGISTER_TYPE(uGUITools, [](auto&) {});
+HR_REGISTER_TYPE(UITextTypeWriter, [](auto&) {});
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// The object lists of the switching behaviours: switch every listed object
+// on or off, stepping over entries that are empty or whose object is gone.
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+
+#include <vector>
+
+namespace engine {
+
+using ObjectList = std::vector<Handle<GameObject>>;
+
+// Sets every object of `objects` that still exists active or inactive.
+// Returns how many entries were empty.
+int setAllActive(const ObjectList& objects, bool active);
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "game/util/OffObjects.h"
+
+#include "engine/reflect/Reflect.h"
+
+namespace engine {
+
+HR_REGISTER_TYPE(OffObjects, [](auto& t) { t.field("objects", &OffObjects::objects); });
+
+void OffObjects::OnEnable() { setAllActive(objects, false); }
+
+}  // namespace engine

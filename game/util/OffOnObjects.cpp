@@ -1,0 +1,13 @@
+#include "game/util/OffOnObjects.h"
+
+#include "engine/reflect/Reflect.h"
+
+namespace engine {
+
+HR_REGISTER_TYPE(OffOnObjects, [](auto& t) { t.field("objects", &OffOnObjects::objects); });
+
+void OffOnObjects::OnEnable() { setAllActive(objects, false); }
+
+void OffOnObjects::OnDisable() { setAllActive(objects, true); }
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "game/util/OffParticles.h"
+
+#include "engine/reflect/Reflect.h"
+
+namespace engine {
+
+HR_REGISTER_TYPE(OffParticles, [](auto& t) {
+    t.field("particles", &OffParticles::particles);
+    t.op("OffThem", &OffParticles::OffThem);
+});
+
+void OffParticles::Start() { setAllActive(particles, true); }
+
+void OffParticles::OffThem() { setAllActive(particles, false); }
+
+}  // namespace engine
