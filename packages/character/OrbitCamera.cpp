@@ -1,0 +1,105 @@
+#include "packages/character/OrbitCamera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/reflect/Reflect.h"
+
+namespace engine {
+
+void OrbitCamera::setTarget(GameObject* t) {
+    target = t;
+    placed_ = false;  // a new target: no gliding over from the old one
+}
+
+void OrbitCamera::setAngles(float horizontal, float vertical) {
+    horizontalAngle = horizontal;
+    verticalAngle = vertical;
+}
+
+glm::quat OrbitCamera::orbitRotation() const { return quatFromEuler({verticalAngle, horizontalAngle, 0.0f}); }
+
+void OrbitCamera::Snap() { place(0.0f, true); }
+
+void OrbitCamera::OnEnable() { placed_ = false; }
+
+void OrbitCamera::LateUpdate() {
+    if (dragProvider_) drag_ += dragProvider_();
+    if (drag_ != glm::vec2(0.0f)) {
+        horizontalAngle += drag_.x * dragSpeed;
+        verticalAngle += drag_.y * dragSpeed;
+        drag_ = glm::vec2(0.0f);
+    }
+    place(world().time().deltaTime, !placed_);
+}
+
+void OrbitCamera::place(float dt, bool snap) {
+    checks_.atLeast(distance, 0.0f, 4.0f, "distance");
+    checks_.atLeast(minDistance, 0.0f, 0.5f, "minDistance");
+    checks_.atLeast(collisionRadius, 0.0f, 0.2f, "collisionRadius");
+    checks_.atLeast(followSmoothing, 0.0f, 0.0f, "followSmoothing");
+    checks_.within(minVerticalAngle, -89.0f, 89.0f, -40.0f, "minVerticalAngle");
+    checks_.within(maxVerticalAngle, minVerticalAngle, 89.0f, 80.0f, "maxVerticalAngle");
+    if (!std::isfinite(horizontalAngle)) {
+        checks_.warnOnce("horizontalAngle: not a number; 0 is used");
+        horizontalAngle = 0.0f;
+    }
+    if (!std::isfinite(verticalAngle)) {
+        checks_.warnOnce("verticalAngle: not a number; 0 is used");
+        verticalAngle = 0.0f;
+    }
+    verticalAngle = std::clamp(verticalAngle, minVerticalAngle, maxVerticalAngle);
+
+    const glm::quat rotation = orbitRotation();
+    GameObject* followed = target.get();
+    if (!followed) {
+        transform().setRotation(rotation);
+        return;
+    }
+    const glm::vec3 wanted = followed->transform().position() + glm::vec3(0.0f, height, 0.0f);
+    if (snap || followSmoothing <= 0.0f)
+        pivot_ = wanted;
+    else
+        pivot_ = glm::mix(pivot_, wanted, 1.0f - std::exp(-followSmoothing * dt));
+    placed_ = true;
+
+    const glm::vec3 back = rotation * glm::vec3(0.0f, 0.0f, -1.0f);
+    float reach = distance;
+    if (avoidCollisions) reach = clearDistance(pivot_, back, distance);
+    transform().setPositionAndRotation(pivot_ + back * reach, rotation);
+}
+
+float OrbitCamera::clearDistance(const glm::vec3& from, const glm::vec3& back, float wanted) const {
+    auto* physics = world().findSystem<PhysicsWorld>();
+    const GameObject* followed = target.get();
+    if (!physics || !followed || wanted <= 0.0f) return wanted;
+    for (const RaycastHit& hit : physics->raycastAll(from, back, wanted + collisionRadius, collisionMask)) {
+        const Transform* t = hit.transform();
+        if (t && (t == &followed->transform() || t->IsChildOf(followed->transform()))) continue;
+        return std::clamp(hit.distance - collisionRadius, std::min(minDistance, wanted), wanted);
+    }
+    return wanted;
+}
+
+HR_REGISTER_TYPE(OrbitCamera, [](auto& t) {
+    t.field("target", &OrbitCamera::target);
+    t.field("distance", &OrbitCamera::distance);
+    t.field("height", &OrbitCamera::height);
+    t.field("horizontalAngle", &OrbitCamera::horizontalAngle);
+    t.field("verticalAngle", &OrbitCamera::verticalAngle);
+    t.field("minVerticalAngle", &OrbitCamera::minVerticalAngle);
+    t.field("maxVerticalAngle", &OrbitCamera::maxVerticalAngle);
+    t.field("dragSpeed", &OrbitCamera::dragSpeed);
+    t.field("followSmoothing", &OrbitCamera::followSmoothing);
+    t.field("avoidCollisions", &OrbitCamera::avoidCollisions);
+    t.field("collisionRadius", &OrbitCamera::collisionRadius);
+    t.field("minDistance", &OrbitCamera::minDistance);
+    t.field("collisionMask", &OrbitCamera::collisionMask);
+    t.op("Snap", &OrbitCamera::Snap);
+});
+
+}  // namespace engine
