@@ -59,6 +59,22 @@ void UiBatcher::addImage(const engine::Image& image, const engine::UIRect& rect,
     if (filled.size().x <= 0.0f || filled.size().y <= 0.0f) return;
     const glm::vec2 uvMin = (filled.min - r.min) / size, uvMax = (filled.max - r.min) / size;
     batch.picture(filled, color, texture, uvMin, uvMax);
+    addShine(image, filled, batch);
+}
+
+// A shine material sweeps a light band across its image: "_TimeController"
+// is where the band's centre is (0 left edge, 1 right edge) and "_Width" its
+// width as a share of the image; a width of 0 shows nothing.
+void UiBatcher::addShine(const engine::Image& image, const engine::UIRect& r, UiBatch& batch) {
+    const engine::Material* m = image.material.get();
+    if (!m || !m->floats().count("_Width") || !m->floats().count("_TimeController")) return;
+    const float width = m->floats().at("_Width");
+    if (!(width > 0.0f)) return;
+    const float centre = r.min.x + m->floats().at("_TimeController") * r.size().x;
+    const float half = width * r.size().x * 0.5f;
+    engine::UIRect band{{std::max(r.min.x, centre - half), r.min.y}, {std::min(r.max.x, centre + half), r.max.y}};
+    if (band.size().x <= 0.0f) return;
+    batch.rect(band, glm::vec4(1.0f, 1.0f, 1.0f, 0.45f));
 }
 
 void UiBatcher::addText(const engine::Text& text, const engine::UIRect& rect, const glm::vec4& color,

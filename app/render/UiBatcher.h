@@ -20,6 +20,7 @@ public:
     // `font` null leaves texts out.
     void add(std::span<const engine::UIDrawItem> items, const engine::FontAtlas* font, UiBatch& batch);
     void addImage(const engine::Image& image, const engine::UIRect& rect, glm::vec4 color, UiBatch& batch);
+    void addShine(const engine::Image& image, const engine::UIRect& rect, UiBatch& batch);
     void addText(const engine::Text& text, const engine::UIRect& rect, const glm::vec4& color, float canvasScale,
                  const engine::FontAtlas& font, UiBatch& batch);
 

@@ -193,3 +193,39 @@ TEST(GlUiBatcher, FitAspectCentresThePictureAndLeavesOddSizesAlone) {
     const UIRect same = fitAspect(square, 0, 5);
     EXPECT_EQ(same.max, square.max);
 }
+
+TEST(GlUiBatcher, AShineMaterialSweepsABandAcrossItsImageOnlyWhileItHasAWidth) {
+    engine::World world;
+    engine::GameObject& root = world.createObject("Canvas");
+    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<engine::Canvas>();
+    engine::GameObject& go = world.createObject("Play", &root.transform());
+    go.AddComponent<engine::RectTransform>()->place({0, 0}, {300, 100}, {200, 100});  // x 200..400
+    auto* image = go.AddComponent<engine::Image>();
+    auto shine = std::make_shared<engine::Material>("Shine");
+    image->material = shine;
+    shine->SetFloat("_Width", 0.2f);
+    shine->SetFloat("_TimeController", 0.5f);
+
+    const auto bandOf = [&](std::vector<float>& xs) {
+        std::vector<engine::UIDrawItem> items;
+        engine::buildUIDrawList(world, {1280, 720}, items);
+        UiBatch batch;
+        UiBatcher batcher;
+        batcher.add(items, uiFont(), batch);
+        xs.clear();
+        for (std::size_t i = 4; i < batch.vertices().size(); ++i) xs.push_back(batch.vertices()[i].position.x);
+    };
+    std::vector<float> xs;
+    bandOf(xs);
+    ASSERT_EQ(xs.size(), 4u) << "the image and one band";
+    EXPECT_FLOAT_EQ(*std::min_element(xs.begin(), xs.end()), 280.0f);
+    EXPECT_FLOAT_EQ(*std::max_element(xs.begin(), xs.end()), 320.0f);
+
+    shine->SetFloat("_TimeController", 0.95f);  // half past the right edge: clipped to the image
+    bandOf(xs);
+    EXPECT_FLOAT_EQ(*std::max_element(xs.begin(), xs.end()), 400.0f);
+    shine->SetFloat("_Width", 0.0f);
+    bandOf(xs);
+    EXPECT_TRUE(xs.empty());
+}
