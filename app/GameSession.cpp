@@ -19,6 +19,7 @@
 #include "engine/scenes/SceneManager.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -67,6 +68,7 @@ bool readScript(const std::string& path, ScriptParse& parse, std::string& error)
 }  // namespace
 
 int runGame(const Options& options) {
+    const auto started = std::chrono::steady_clock::now();
     GameServices services;
     std::string error;
     if (!services.start(options, error)) {
@@ -180,6 +182,11 @@ int runGame(const Options& options) {
         const bool shotNow = !pendingShots.empty();
         pendingShots.clear();
         window->swap();
+        if (frame == 0)
+            engine::Log::infof("first frame drawn {} ms after start",
+                               std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                                     started)
+                                   .count());
         if (screenshotStops && screenshotTaken && shotNow) break;
     }
     if (!options.screenshot.empty() && !window)
