@@ -30,11 +30,11 @@ engine::Component* firstOfType(engine::World& world, const std::string& type, st
 
 namespace {
 
-GameObject* fieldTarget(engine::World& world, const std::string& spec, std::string& error) {
+GameObject* fieldTarget(engine::World& world, const std::string& form, std::string& error) {
     // TYPE.FIELD or TYPE.FIELD[i]
     std::string type, field;
-    if (!splitTypeMember(spec, type, field)) {
-        error = "expected @TYPE.FIELD, got \"@" + spec + "\"";
+    if (!splitTypeMember(form, type, field)) {
+        error = "expected @TYPE.FIELD, got \"@" + form + "\"";
         return nullptr;
     }
     int index = -1;
@@ -107,9 +107,9 @@ GameObject* resolvePath(engine::World& world, const std::string& path, const Scr
         return found;
     }
     if (!path.empty() && path[0] == '@') {
-        const std::string spec = path.substr(1);
-        if (spec.find('.') != std::string::npos) return fieldTarget(world, spec, error);
-        engine::Component* c = firstOfType(world, spec, error);
+        const std::string form = path.substr(1);
+        if (form.find('.') != std::string::npos) return fieldTarget(world, form, error);
+        engine::Component* c = firstOfType(world, form, error);
         return c ? &c->gameObject() : nullptr;
     }
     found = world.findIncludingInactive(path);

@@ -269,17 +269,17 @@ bool VehicleController::ensureRig() {
     const float sag = std::min(g / (n * suspensionStiffness), suspensionTravel);
     std::vector<WheelRigSpec> specs;
     for (const WheelState& s : wheelStates_) {
-        WheelRigSpec spec;
-        spec.radius = s.radius;
-        spec.restLength = suspensionRestLength;
-        spec.connection = s.rest + glm::vec3(0.0f, suspensionRestLength - sag, 0.0f);
-        spec.travel = suspensionTravel;
-        spec.stiffness = suspensionStiffness;
-        spec.compressionDamping = suspensionCompression;
-        spec.relaxationDamping = suspensionRelaxation;
-        spec.maxForce = rb->mass() * std::max(g, 1.0f) * 10.0f;
-        spec.front = s.rest.z > 0.0f;
-        specs.push_back(spec);
+        WheelRigSpec rig;
+        rig.radius = s.radius;
+        rig.restLength = suspensionRestLength;
+        rig.connection = s.rest + glm::vec3(0.0f, suspensionRestLength - sag, 0.0f);
+        rig.travel = suspensionTravel;
+        rig.stiffness = suspensionStiffness;
+        rig.compressionDamping = suspensionCompression;
+        rig.relaxationDamping = suspensionRelaxation;
+        rig.maxForce = rb->mass() * std::max(g, 1.0f) * 10.0f;
+        rig.front = s.rest.z > 0.0f;
+        specs.push_back(rig);
     }
     rig_->build(physics->scene().bullet(), *chassis, specs, [this](float dt) { stepVehicle(dt); });
     return true;
