@@ -5,6 +5,7 @@
 #include "app/render/PoseBending.h"
 #include "app/render/UiFont.h"
 #include "engine/core/World.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 
@@ -12,7 +13,13 @@ namespace app {
 
 GlRenderer::GlRenderer() : scenePass_(meshes_, textures_), particlePass_(textures_), uiPass_(textures_) {}
 
-GlRenderer::~GlRenderer() = default;
+GlRenderer::~GlRenderer() {
+    if (frames_ == 0) return;
+    const double n = static_cast<double>(frames_);
+    engine::Log::infof("renderer: {} frames, a frame on average {:.1f} draw calls, {:.1f} items, {:.0f} triangles, {:.2f} ms CPU",
+                       frames_, static_cast<double>(totals_.drawCalls) / n, static_cast<double>(totals_.items) / n, static_cast<double>(totals_.triangles) / n,
+                       totals_.cpuMilliseconds / n);
+}
 
 bool GlRenderer::ready() const { return scenePass_.ready(); }
 
@@ -57,6 +64,10 @@ void GlRenderer::render(engine::World& world) {
     ++frames_;
     stats_.cpuMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    totals_.drawCalls += stats_.drawCalls;
+    totals_.items += stats_.items;
+    totals_.triangles += stats_.triangles;
+    totals_.cpuMilliseconds += stats_.cpuMilliseconds;
 }
 
 }  // namespace app

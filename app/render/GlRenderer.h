@@ -57,6 +57,10 @@ private:
     engine::RenderScene scene_;
     std::vector<engine::UIDrawItem> uiItems_;
     GlFrameStats stats_;
+    struct {
+        std::int64_t drawCalls = 0, items = 0, triangles = 0;
+        double cpuMilliseconds = 0.0;
+    } totals_;  // over every frame, for the closing log line
     std::uint64_t frames_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "app/render/GlScenePass.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "app/render/GlShaderSources.h"
 #include "engine/render/Camera.h"
@@ -20,13 +21,16 @@ GlScenePass::GlScenePass(GlMeshCache& meshes, GlTextureCache& textures) : meshes
     surface_.build("surface", glsl::kSurfaceVertex, glsl::kSurfaceFragment);
     sky_.build("sky", glsl::kSkyVertex, glsl::kSkyFragment);
     glGenVertexArrays(1, &skyVao_);
-    u_.model = surface_.location("uModel");
-    u_.normalMatrix = surface_.location("uNormalMatrix");
+    glGenBuffers(1, &instanceVbo_);
     u_.uvTransform = surface_.location("uUvTransform");
-    u_.color = surface_.location("uColor");
     u_.lit = surface_.location("uLit");
     u_.gloss = surface_.location("uGloss");
     u_.emission = surface_.location("uEmission");
+}
+
+GlScenePass::~GlScenePass() {
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
+    if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
 }
 
 void GlScenePass::clear(const engine::RenderScene& scene) {
@@ -107,6 +111,12 @@ void GlScenePass::draw(const engine::RenderScene& scene, GlFrameStats& stats) {
     traits_.clear();
     for (const engine::DrawItem& item : scene.items) looks_.push_back(traits_.look(item));
     orderDrawItems(scene.items, looks_, opaque_, transparent_);
+    drawn_.clear();
+    batches_.clear();
+    appendDrawBatches(scene.items, looks_, opaque_, drawn_, batches_);
+    opaqueBatches_ = batches_.size();
+    appendDrawBatches(scene.items, looks_, transparent_, drawn_, batches_);
+    uploadInstances(scene);
 
     surface_.use();
     surface_.set("uViewProjection", v.projection * v.view);
@@ -125,11 +135,12 @@ void GlScenePass::draw(const engine::RenderScene& scene, GlFrameStats& stats) {
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    drawItems(scene, opaque_, false, stats);
-    if (!transparent_.empty()) {
+    const std::span<const DrawBatch> batches(batches_);
+    drawBatches(scene, batches.first(opaqueBatches_), false, stats);
+    if (batches.size() > opaqueBatches_) {
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
-        drawItems(scene, transparent_, true, stats);
+        drawBatches(scene, batches.subspan(opaqueBatches_), true, stats);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
@@ -140,21 +151,49 @@ void GlScenePass::draw(const engine::RenderScene& scene, GlFrameStats& stats) {
     ++stats.cameras;
 }
 
-void GlScenePass::drawItems(const engine::RenderScene& scene, const std::vector<std::uint32_t>& order, bool blended,
-                            GlFrameStats& stats) {
+void GlScenePass::uploadInstances(const engine::RenderScene& scene) {
+    instances_.clear();
+    instances_.reserve(drawn_.size());
+    for (std::uint32_t index : drawn_) instances_.push_back(instanceRecord(scene.items[index], looks_[index]));
+    if (instances_.empty()) return;
+    // A fresh store each time: the GPU may still read the last camera's.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(InstanceRecord)), instances_.data(),
+                 GL_STREAM_DRAW);
+}
+
+namespace {
+
+void pointInstanceAttribute(GLuint location, GLint size, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(InstanceRecord), reinterpret_cast<void*>(offset));
+    glVertexAttribDivisor(location, 1);
+}
+
+// Points the bound vertex array's instance attributes at the records from `first` on.
+void pointInstances(GLuint buffer, std::uint32_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const std::size_t base = first * sizeof(InstanceRecord);
+    for (GLuint c = 0; c < 4; ++c)
+        pointInstanceAttribute(3 + c, 4, base + offsetof(InstanceRecord, model) + c * sizeof(glm::vec4));
+    for (GLuint c = 0; c < 3; ++c)
+        pointInstanceAttribute(7 + c, 3, base + offsetof(InstanceRecord, normalMatrix) + c * sizeof(glm::vec3));
+    pointInstanceAttribute(10, 4, base + offsetof(InstanceRecord, color));
+}
+
+}  // namespace
+
+void GlScenePass::drawBatches(const engine::RenderScene& scene, std::span<const DrawBatch> batches, bool blended,
+                              GlFrameStats& stats) {
     GLuint boundTexture = ~0u;
     int lit = -1;
     int additive = -1;
     bool mirrored = false;
     glFrontFace(GL_CCW);
-    for (std::uint32_t index : order) {
-        const engine::DrawItem& item = scene.items[index];
-        const SurfaceLook& look = looks_[index];
-        if (!item.mesh) continue;
-        const glm::mat3 linear(item.model);
-        const float det = glm::determinant(linear);
-        if (det == 0.0f) continue;  // squashed flat: nothing to see
-        const GlMesh* mesh = meshes_.get(*item.mesh);
+    for (const DrawBatch& batch : batches) {
+        const std::uint32_t head = drawn_[batch.first];
+        const SurfaceLook& look = looks_[head];
+        const GlMesh* mesh = meshes_.get(*scene.items[head].mesh);
         if (!mesh) continue;
 
         if (blended && additive != static_cast<int>(look.additive)) {
@@ -174,22 +213,20 @@ void GlScenePass::drawItems(const engine::RenderScene& scene, const std::vector<
             glUniform1i(u_.lit, lit);
         }
         // A mirrored object (negative scale) turns its triangles' winding.
-        if ((det < 0.0f) != mirrored) {
-            mirrored = det < 0.0f;
+        if (batch.mirrored != mirrored) {
+            mirrored = batch.mirrored;
             glFrontFace(mirrored ? GL_CW : GL_CCW);
         }
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
-        glUniformMatrix4fv(u_.model, 1, GL_FALSE, &item.model[0][0]);
-        glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
         glUniform4fv(u_.uvTransform, 1, &look.uvTransform.x);
-        glUniform4fv(u_.color, 1, &look.color.x);
         glUniform1f(u_.gloss, look.gloss);
         glUniform3fv(u_.emission, 1, &look.emission.x);
         glBindVertexArray(mesh->vao);
-        glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        pointInstances(instanceVbo_, batch.first);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(batch.count));
         ++stats.drawCalls;
-        ++stats.items;
-        stats.triangles += mesh->indexCount / 3;
+        stats.items += static_cast<int>(batch.count);
+        stats.triangles += static_cast<std::int64_t>(mesh->indexCount / 3) * batch.count;
     }
 }
 

@@ -2,10 +2,13 @@
 // Draws what one camera sees: clears its part of the target as the camera
 // says (the sky gradient, its background colour, depth only or nothing),
 // then the opaque items grouped by look and the see-through ones back to
-// front, lit by the scene's lights with the ambient light and fog.
+// front, lit by the scene's lights with the ambient light and fog. Runs of
+// like items go in one instanced draw call (DrawBatches.h).
 #include <cstdint>
+#include <span>
 #include <vector>
 
+#include "app/render/DrawBatches.h"
 #include "app/render/GlFrameStats.h"
 #include "app/render/GlMeshCache.h"
 #include "app/render/GlShader.h"
@@ -18,6 +21,9 @@ namespace app {
 class GlScenePass {
 public:
     GlScenePass(GlMeshCache& meshes, GlTextureCache& textures);
+    ~GlScenePass();
+    GlScenePass(const GlScenePass&) = delete;
+    GlScenePass& operator=(const GlScenePass&) = delete;
     bool ready() const { return surface_.valid() && sky_.valid(); }
     void draw(const engine::RenderScene& scene, GlFrameStats& stats);
 
@@ -27,20 +33,26 @@ public:
 private:
     void clear(const engine::RenderScene& scene);
     void setLights(const engine::RenderScene& scene);
-    void drawItems(const engine::RenderScene& scene, const std::vector<std::uint32_t>& order, bool blended,
-                   GlFrameStats& stats);
+    void uploadInstances(const engine::RenderScene& scene);
+    void drawBatches(const engine::RenderScene& scene, std::span<const DrawBatch> batches, bool blended,
+                     GlFrameStats& stats);
 
     GlMeshCache& meshes_;
     GlTextureCache& textures_;
     GlShader surface_;
     GlShader sky_;
     GLuint skyVao_ = 0;
+    GLuint instanceVbo_ = 0;
     struct {
-        GLint model, normalMatrix, uvTransform, color, lit, gloss, emission;
+        GLint uvTransform, lit, gloss, emission;
     } u_{};
     MaterialTraitsCache traits_;
     std::vector<SurfaceLook> looks_;
     std::vector<std::uint32_t> opaque_, transparent_;
+    std::vector<std::uint32_t> drawn_;  // the opaque items' instances, then the see-through ones'
+    std::vector<DrawBatch> batches_;    // over drawn_: the opaque ones first
+    std::size_t opaqueBatches_ = 0;
+    std::vector<InstanceRecord> instances_;
     glm::vec3 fogColor_{0.0f};
 };
 

@@ -4,7 +4,9 @@
 namespace app::glsl {
 
 // Shaded and unshaded surfaces: directional and point lights over the
-// ambient light, a simple shine, emission and distance fog.
+// ambient light, a simple shine, emission and distance fog. Drawn instanced:
+// each instance's model matrix, normal matrix and colour are vertex
+// attributes 3-6, 7-9 and 10 (see InstanceRecord).
 extern const char* const kSurfaceVertex;
 extern const char* const kSurfaceFragment;
 // The sky: a vertical gradient behind everything, from the view direction.

@@ -1,6 +1,8 @@
 #include "app/render/SurfaceLook.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -26,6 +28,14 @@ template <typename Map>
 auto lookup(const Map& map, std::string_view key) -> const typename Map::mapped_type* {
     const auto it = map.find(key);
     return it == map.end() ? nullptr : &it->second;
+}
+
+// The surface's numbers as bits: an order that puts equal surfaces together
+// (and holds for any float, NaN included).
+std::array<std::uint32_t, 8> surfaceKey(const SurfaceLook& l) {
+    const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    return {bits(l.gloss),          bits(l.emission.x),     bits(l.emission.y),     bits(l.emission.z),
+            bits(l.uvTransform.x), bits(l.uvTransform.y), bits(l.uvTransform.z), bits(l.uvTransform.w)};
 }
 
 }  // namespace
@@ -89,7 +99,16 @@ void orderDrawItems(std::span<const engine::DrawItem> items, std::span<const Sur
         const SurfaceLook &la = looks[a], &lb = looks[b];
         if (la.lit != lb.lit) return la.lit;
         if (la.texture != lb.texture) return std::less<>{}(la.texture, lb.texture);
-        return std::less<>{}(items[a].mesh, items[b].mesh);
+        const engine::DrawItem &ia = items[a], &ib = items[b];
+        if (ia.mesh != ib.mesh) return std::less<>{}(ia.mesh, ib.mesh);
+        // Alike surfaces next to one another, whichever material they come from.
+        const auto ka = surfaceKey(la), kb = surfaceKey(lb);
+        if (ka != kb) return ka < kb;
+        // Mirrored objects after the others, so each kind draws in one instanced call.
+        const bool ma = glm::determinant(glm::mat3(ia.model)) < 0.0f, mb = glm::determinant(glm::mat3(ib.model)) < 0.0f;
+        if (ma != mb) return mb;
+        // Near to far within a call: what is hidden fails the depth test before it is shaded.
+        return ia.depth < ib.depth;
     });
     std::stable_sort(transparent.begin(), transparent.end(),
                      [&](std::uint32_t a, std::uint32_t b) { return items[a].depth > items[b].depth; });

@@ -56,9 +56,11 @@ private:
     std::unordered_map<const engine::Material*, MaterialTraits> traits_;
 };
 
-// Item indices: `opaque` grouped by look (shaded or not, texture, mesh) to
-// spare state changes, `transparent` from the farthest to the nearest (ties
-// keep the scene's order).
+// Item indices: `opaque` grouped by look (shaded or not, texture, mesh, the
+// surface's gloss, emission and uv transform, mirrored or not) so like items
+// follow one another and draw together, and near to far among like items;
+// `transparent` from the farthest to the nearest (ties keep the scene's
+// order).
 void orderDrawItems(std::span<const engine::DrawItem> items, std::span<const SurfaceLook> looks,
                     std::vector<std::uint32_t>& opaque, std::vector<std::uint32_t>& transparent);
 
