@@ -1,5 +1,7 @@
 #include "engine/io/ContentPaths.h"
 
+#include <algorithm>
+
 #ifndef HR_CONTENT_DIR
 #define HR_CONTENT_DIR "content"
 #endif
@@ -23,6 +25,17 @@ std::string ContentPaths::label(const std::filesystem::path& file, const std::fi
     const std::filesystem::path rel = f.lexically_relative(r);
     if (!rel.empty() && *rel.begin() != "..") return rel.generic_string();
     return f.generic_string();
+}
+
+std::vector<std::filesystem::path> ContentPaths::jsonFilesUnder(const std::filesystem::path& dir) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return files;
+    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // the content folder of the source tree (HR_CONTENT_DIR); the app's
 // --content-dir and tests point it elsewhere.
 #include <filesystem>
+#include <vector>
 #include <string>
 
 namespace engine {
@@ -23,6 +24,8 @@ public:
     // How a file is named in messages: relative to `contentRoot` when it lies
     // inside it ("scenes/menu.json"), else as given.
     static std::string label(const std::filesystem::path& file, const std::filesystem::path& contentRoot);
+    // Every .json file below `dir`, sorted; empty when `dir` is no folder.
+    static std::vector<std::filesystem::path> jsonFilesUnder(const std::filesystem::path& dir);
 };
 
 }  // namespace engine

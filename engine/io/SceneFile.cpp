@@ -953,15 +953,7 @@ LoadReport checkContent(const std::filesystem::path& contentRoot) {
     LoadReport all;
     World scratch;  // current while it lives; nothing of it is kept
     SceneFileLoader loader(scratch, contentRoot);
-    auto jsonFiles = [](const fs::path& dir) {
-        std::vector<fs::path> files;
-        std::error_code ec;
-        if (!fs::is_directory(dir, ec)) return files;
-        for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-            if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
-        std::sort(files.begin(), files.end());
-        return files;
-    };
+    const auto jsonFiles = [](const fs::path& dir) { return ContentPaths::jsonFilesUnder(dir); };
     for (const fs::path& file : jsonFiles(contentRoot / "scenes")) {
         if (file.parent_path() == contentRoot / "scenes" && file.filename() == ContentPaths::kBuildListFile) continue;
         LoadReport r = loader.loadSceneFile(file);

@@ -13,15 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<fs::path> jsonFiles(const fs::path& dir) {
-    std::vector<fs::path> files;
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec)) return files;
-    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
+std::vector<fs::path> jsonFiles(const fs::path& dir) { return ContentPaths::jsonFilesUnder(dir); }
 
 void collect(GameObject& go, std::vector<GameObject*>& out) {
     out.push_back(&go);

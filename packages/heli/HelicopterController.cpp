@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundChild.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -122,18 +123,7 @@ void HelicopterController::checkFields() {
 
 void HelicopterController::prepareSound() {
     if (rotorSoundClip.empty()) return;
-    GameObject* child = nullptr;
-    if (Transform* t = transform().Find(kSoundChildName)) child = &t->gameObject();
-    if (!child) child = &world().createObject(kSoundChildName, &transform());
-    AudioSource* source = child->GetComponentInChildren<AudioSource>(true);
-    if (!source) {
-        source = child->AddComponent<AudioSource>();
-        source->loop = true;
-        source->volume = 0.0f;
-        source->setClip(rotorSoundClip);
-        source->Play();
-    }
-    sound_ = source;
+    sound_ = &loopingSoundChild(transform(), kSoundChildName, rotorSoundClip, 0.0f);
 }
 
 bool HelicopterController::groundBelow() const {

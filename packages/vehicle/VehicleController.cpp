@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundChild.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -225,18 +226,7 @@ void VehicleController::prepareWheels() {
 
 void VehicleController::prepareSound() {
     if (engineSoundClip.empty()) return;
-    GameObject* child = nullptr;
-    if (Transform* t = transform().Find(kSoundChildName)) child = &t->gameObject();
-    if (!child) child = &world().createObject(kSoundChildName, &transform());
-    AudioSource* source = child->GetComponentInChildren<AudioSource>(true);
-    if (!source) {
-        source = child->AddComponent<AudioSource>();
-        source->loop = true;
-        source->volume = engineVolume;
-        source->setClip(engineSoundClip);
-        source->Play();
-    }
-    sound_ = source;
+    sound_ = &loopingSoundChild(transform(), kSoundChildName, engineSoundClip, engineVolume);
 }
 
 bool VehicleController::ensureRig() {
