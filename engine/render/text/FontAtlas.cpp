@@ -79,7 +79,7 @@ std::unique_ptr<FontAtlas> FontAtlas::load(const std::string& path, float pixelH
     for (int k = 0; k < kCount; ++k) {
         const auto& p = packed[static_cast<std::size_t>(k)];
         atlas->glyphs_[static_cast<std::size_t>(k)] =
-            Glyph{p.x0, p.y0, p.x1, p.y1, p.xoff, p.yoff, p.xoff2, p.yoff2, p.xadvance};
+            Glyph{float(p.x0), float(p.y0), float(p.x1), float(p.y1), p.xoff, p.yoff, p.xoff2, p.yoff2, p.xadvance};
     }
     return atlas;
 }
