@@ -65,6 +65,14 @@ bool Log::contains(std::string_view text) {
     return false;
 }
 
+int Log::count(std::string_view text) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    int n = 0;
+    for (const auto& l : s.lines) n += l.find(text) != std::string::npos;
+    return n;
+}
+
 void Log::clear() {
     auto& s = state();
     std::lock_guard lock(s.mutex);

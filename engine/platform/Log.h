@@ -34,6 +34,8 @@ public:
     // Lines since the last clear (kept in memory; capped at the newest 100000).
     static const std::vector<std::string>& lines();
     static bool contains(std::string_view text);
+    // How many kept lines contain `text`.
+    static int count(std::string_view text);
     static void clear();
 };
 

@@ -96,8 +96,7 @@ TEST_F(ClipPlayerTest, PlayingAClipReplacesTheOneThatPlaysAndStopEndsIt) {
     tiger.Play("Leap");
     tiger.Play("Leap");
     EXPECT_FALSE(tiger.isPlaying()) << "an unknown clip is ignored";
-    EXPECT_EQ(std::count_if(Log::lines().begin(), Log::lines().end(),
-                            [](const std::string& l) { return l.find("no clip \"Leap\"") != std::string::npos; }),
+    EXPECT_EQ(Log::count("no clip \"Leap\""),
               1);
 }
 
@@ -163,8 +162,7 @@ TEST_F(ClipPlayerTest, ClipEventsCallTheOperationOnEveryComponentThatHasIt) {
     lion.events.push_back(ClipEvent{"Run", 0.1f, "Growl", ""});
     lion.Play("Run");
     world.runFrames(90, kDt);
-    EXPECT_EQ(std::count_if(Log::lines().begin(), Log::lines().end(),
-                            [](const std::string& l) { return l.find("event \"Growl\"") != std::string::npos; }),
+    EXPECT_EQ(Log::count("event \"Growl\""),
               1);
 }
 

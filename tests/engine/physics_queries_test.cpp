@@ -200,8 +200,7 @@ TEST_F(PhysicsQueryTest, BadShapesAreLoggedOnceAndNeverBreakTheStep) {
     hollow.AddComponent<MeshCollider>();  // no mesh: left out
     GameObject& flat = box("flat", {0, 0, 5}, {2, 0, 2});
     steps(3);
-    EXPECT_EQ(std::count_if(Log::lines().begin(), Log::lines().end(),
-                            [](const std::string& l) { return l.find("mesh: no mesh is given") != std::string::npos; }),
+    EXPECT_EQ(Log::count("mesh: no mesh is given"),
               1);
     EXPECT_TRUE(Log::contains("MeshCollider on 'hollow'"));
     EXPECT_TRUE(Log::contains("BoxCollider on 'flat': size: edge y 0 is too thin"));

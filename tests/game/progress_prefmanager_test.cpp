@@ -22,10 +22,7 @@ struct PrefManagerTest : ::testing::Test {
     }
     void TearDown() override { PlayerPrefs::use(nullptr); }
 
-    int linesWith(const std::string& text) {
-        return static_cast<int>(std::count_if(Log::lines().begin(), Log::lines().end(),
-                                              [&](const std::string& l) { return l.find(text) != std::string::npos; }));
-    }
+    int linesWith(const std::string& text) { return Log::count(text); }
 };
 
 }  // namespace

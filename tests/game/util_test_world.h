@@ -16,10 +16,7 @@ using namespace engine;
 
 constexpr double kDt = 1.0 / 60.0;
 
-inline int logLinesWith(const std::string& text) {
-    return static_cast<int>(std::count_if(Log::lines().begin(), Log::lines().end(),
-                                          [&](const std::string& l) { return l.find(text) != std::string::npos; }));
-}
+inline int logLinesWith(const std::string& text) { return Log::count(text); }
 
 struct UtilWorld : ::testing::Test {
     World world;

@@ -124,8 +124,7 @@ TEST_F(MinimapTest, IconSizesAndImpossibleViewSizes) {
     map->viewSize = -5.0f;  // as a scene file could set it
     EXPECT_TRUE(map->markersInView().empty());
     EXPECT_TRUE(map->markersInView().empty());
-    EXPECT_EQ(std::count_if(Log::lines().begin(), Log::lines().end(),
-                            [](const std::string& l) { return l.find("no markers shown") != std::string::npos; }),
+    EXPECT_EQ(Log::count("no markers shown"),
               1);
 
     // A destroyed map is no longer the game's minimap.

@@ -82,7 +82,6 @@ TEST_F(ScalePulseTest, AnImpossiblePeriodLeavesTheScaleAloneWithOneMessage) {
     pulse->period = 0.0f;
     world.runFrames(30, kDt);
     EXPECT_EQ(button->transform().localScale(), glm::vec3(2.0f));
-    EXPECT_EQ(std::count_if(Log::lines().begin(), Log::lines().end(),
-                            [](const std::string& l) { return l.find("period 0 must be a positive") != std::string::npos; }),
+    EXPECT_EQ(Log::count("period 0 must be a positive"),
               1);
 }

@@ -41,10 +41,7 @@ HR_REGISTER_TYPE(WaypointProbe, [](auto& t) {
     t.op("Play", &WaypointProbe::Play);
 });
 
-int logLinesWith(const std::string& text) {
-    return static_cast<int>(std::count_if(Log::lines().begin(), Log::lines().end(),
-                                          [&](const std::string& l) { return l.find(text) != std::string::npos; }));
-}
+int logLinesWith(const std::string& text) { return Log::count(text); }
 
 void expectNear(const glm::vec3& a, const glm::vec3& b, float tol = 1e-4f) {
     EXPECT_NEAR(a.x, b.x, tol);
