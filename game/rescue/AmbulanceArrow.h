@@ -1,0 +1,16 @@
+#pragma once
+// A guide arrow: turns to look at its target every frame.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+class Transform;
+
+class AmbulanceArrow : public Behaviour {
+public:
+    Handle<Transform> target;
+    void Update() override;
+};
+
+}  // namespace engine

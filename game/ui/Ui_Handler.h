@@ -1,0 +1,46 @@
+#pragma once
+// The result controller of the play scene, present in all three modes: the
+// completion, failure and pause panels and the ways out of a level (resume,
+// restart, next level, main menu). Each action logs one analytics event and
+// places ads around the panels.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+class GameManager;
+class GameObject;
+class Text;
+
+class Ui_Handler : public Behaviour {
+public:
+    static Handle<Ui_Handler> instance;  // set on creation
+
+    // Which panel the level-selection scene opens with when it is next
+    // created: 1..3 in LevelSelectioncheckPanal asks for that mode's level
+    // list, a value in ModecheckPanal for the mode list, 0 in both for the
+    // scene's own first panel. Both are 0 at launch and outlive scene loads.
+    static int ModecheckPanal;
+    static int LevelSelectioncheckPanal;
+
+    Handle<GameObject> Complete_Pannel;
+    Handle<GameObject> Fail_Pannel;
+    Handle<GameObject> Pause_Pannel;
+    Handle<GameObject> LoadingText;
+    Handle<GameObject> Banner;
+    Handle<Text> levelNo;
+    Handle<GameManager> game;
+
+    void Awake() override;
+    void Start() override;
+
+    void GameCompleted();
+    void GameFail();
+    void GamePause();
+    void Resume();
+    void GameRestart();
+    void Next();
+    void MainMenu();
+};
+
+}  // namespace engine
