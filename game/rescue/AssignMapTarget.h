@@ -1,0 +1,13 @@
+#pragma once
+// Makes the rescue minimap follow its object when the object is switched on
+// (the robot, an ambulance); nothing in Mega Ramp mode.
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class AssignMapTarget : public Behaviour {
+public:
+    void OnEnable() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// Keeps its object turned to the patient of the current level: each frame it
+// looks at the child "LookTarget" of the level entry's Patient.
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class LookAtPatient : public Behaviour {
+public:
+    void Update() override;
+
+private:
+    bool warned_ = false;
+};
+
+}  // namespace engine

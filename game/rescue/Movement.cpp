@@ -1,0 +1,13 @@
+#include "game/rescue/Movement.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/reflect/Reflect.h"
+
+namespace engine {
+
+HR_REGISTER_TYPE(Movement, [](auto& t) { t.field("movementVector", &Movement::movementVector); });
+
+void Movement::Update() { transform().Translate(movementVector * world().time().deltaTime); }
+
+}  // namespace engine

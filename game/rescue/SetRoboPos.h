@@ -1,0 +1,16 @@
+#pragma once
+// Puts its object (the robot) at a fixed pose whenever it is switched on.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+class Transform;
+
+class SetRoboPos : public Behaviour {
+public:
+    Handle<Transform> roboPos;
+    void OnEnable() override;
+};
+
+}  // namespace engine
