@@ -404,13 +404,13 @@ TEST_F(SceneFileTest, FaultsAreAllCollectedWithTheFileName) {
     writeFile(dir.path() / "scenes" / "menu.json", R"({"objects": [
         {"name": "Canvas", "layer": 99, "children": [
             {"name": "PlayButton", "components": [{"type": "Crane", "fields": {"speed": "fast", "target": "Canvas/Nope"}}]}]},
-        {"name": "Robot", "components": [{"type": "Hook"}, {"type": "RobotControler"}]}
+        {"name": "Robot", "components": [{"type": "Hook"}, {"type": "Xyzzy"}]}
     ]})");
     const LoadReport r = loader.loadSceneFile("scenes/menu.json");
     EXPECT_EQ(r.faults, (std::vector<std::string>{
                             "scenes/menu.json: Canvas: layer: 99 is out of range 0..31",
                             "scenes/menu.json: Canvas/PlayButton: Crane.speed: expected a number, got \"fast\"",
-                            "scenes/menu.json: Robot: components[1]: unknown type \"RobotControler\"",
+                            "scenes/menu.json: Robot: components[1]: unknown type \"Xyzzy\"",
                             "scenes/menu.json: Canvas/PlayButton: Crane.target: no object \"Canvas/Nope\" in the scene",
                         }));
     EXPECT_EQ(loader.loadSceneFile("scenes/none.json").faults,
