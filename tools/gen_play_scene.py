@@ -1,0 +1,298 @@
+#!/usr/bin/env python3
+"""Writes the play scene of the rescue levels, content/scenes/4_gameplay.json,
+and the templates it copies from (content/templates/: HeroRobot, Ambulance0
+.. Ambulance3, FlyingAmbulance, ParkedAmbulance, the zones WorkingZone,
+AccidentZone, HospitalZone, VlcZone and CheckPoint, JungleBackdrop and its
+trees, the parked vehicles), plus the level music in content/audio/clips.json.
+
+    python3 tools/gen_play_scene.py
+
+Its output is committed and loaded like any other content; run it again
+after changing anything under tools/playscene/. The city itself comes from
+tools/gen_city_backdrop.py (run that first when the city changes).
+
+What the scene holds: the city and the jungle on one ground, the robot, the
+ambulance parked at the hospital, the flying ambulance, the 20 rescue levels
+(tools/playscene/levels.py) with the level controller's entries, the level
+music, checkpoints on the main roads, the vehicles parked in the city that
+the player can take over, the cameras, the sounds the rescue steps play, the
+controllers (GameManager, Ui_Handler, CheckForMode, FlyingCarController) and
+the HUD (tools/playscene/hud.py, merged through its build(ctx) interface).
+"""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from playscene import jungle, levels, music, robot, vehicles, zones  # noqa: E402
+from playscene import worldmap as wm  # noqa: E402
+from playscene.files import read_json, write_json  # noqa: E402
+from playscene.parts import EFFECTS, PROPS, ZONES, comp, group, instance, obj, trigger_box, yaw_toward  # noqa: E402
+
+try:
+    from playscene import hud
+except ImportError:  # the HUD is built separately; without it the scene has no play screen
+    hud = None
+
+CONTENT = os.path.normpath(os.path.join(HERE, "..", "content"))
+
+# Names the HUD's buttons call operations on: top-level objects of the scene.
+GAME_MANAGER, UI_HANDLER, FLY_CONTROLLER = "GameManager", "Ui_Handler", "FlyingCarController"
+
+
+# ------------------------------------------------------------------ cameras
+
+# View distances by layer (content/layers.json order): small things vanish
+# sooner than streets and buildings.
+CLIP = {"Water": 300, "Trees": 150, "Vehicles": 250, "Props": 100, "Zones": 200, "Characters": 120,
+        "Animals": 150, "Effects": 120}
+
+
+def clipping():
+    names = read_json(os.path.join(CONTENT, "layers.json"))["layers"]
+    table = [{"layerName": n or "Layer Not Defined", "clipDistance": CLIP.get(n, 400)} for n in names]
+    return comp("ManualCameraClipping", defaultClipDistance=400, oldDefaultClipDistance=400,
+                furthestClipDistance=400, layerClipDistances=table)
+
+
+def checkpoint_burst():
+    """The burst of confetti in front of the camera when a checkpoint is
+    passed (the level controller shows it, the zone's owner hides it)."""
+    return obj("CheckpointBurst", (0, -0.6, 5.0), layer=EFFECTS, active=False, components=[
+        comp("ParticleSystem", looping=False, duration=1.5, emissionRate=0, bursts=[{"time": 0, "count": 70}],
+             maxParticles=80, startLifetime=1.4, startSpeed=5.5, startSize=0.18, startColor="#ffe066",
+             gravityModifier=0.5, coneAngle=45, radius=0.4, seed=77),
+        comp("MeshRenderer", material="Confetti"),
+    ])
+
+
+def cameras():
+    main = {"name": "Main Camera", "tag": "MainCamera", "position": [40, 9, 59], "rotation": [13, 82, 0],
+            "components": [
+                comp("Camera", fieldOfView=60, nearClipPlane=0.3, farClipPlane=400),
+                comp("AudioListener"),
+                comp("camera_quality_set", cam="Main Camera"),
+                clipping()]}
+
+    def follow_camera(name, behaviour):
+        # Drawn over the opening camera's view, which it switches off while it
+        # shows. It starts where the opening camera is (so the view holds
+        # until there is something to follow) and then follows.
+        return obj(name, (40, 9, 59), (13, 82, 0), active=False, components=[
+            comp("Camera", fieldOfView=60, nearClipPlane=0.3, farClipPlane=400, depth=1),
+            comp("camera_quality_set", cam=name),
+            clipping(),
+            comp("VehicleCamPos", cam=name, camPos="Main Camera"),
+            behaviour,
+            comp("OffOnObjects", objects=["Main Camera"]),
+        ], children=[checkpoint_burst()])
+
+    player = follow_camera("PlayerCamera", comp("OrbitCamera", target="HeroRobot", distance=5.5, height=2.0,
+                                                verticalAngle=15, minVerticalAngle=-40, maxVerticalAngle=70,
+                                                avoidCollisions=True, collisionRadius=0.3))
+    vehicle = follow_camera("VehicleCamera", comp("VehicleCamera", distance=10, height=4.2, lookHeight=1.6,
+                                                  positionSmoothing=5, turnSmoothing=3))
+    # While the ambulance flies: further back and higher up (it comes on and
+    # off with the flying controls).
+    flying = obj("FlyingCamera", (40, 9, 59), (13, 82, 0), active=False, components=[
+        comp("Camera", fieldOfView=60, nearClipPlane=0.3, farClipPlane=400, depth=1),
+        comp("camera_quality_set", cam="FlyingCamera"),
+        clipping(),
+        comp("VehicleCamera", target="MianFlyingAmbulance", distance=17, height=7.5, lookHeight=1.5,
+             positionSmoothing=4, turnSmoothing=2.5),
+        # It takes over from the driving camera while the ambulance flies
+        # and hands back on landing; the opening camera stays off throughout.
+        comp("OffOnObjects", objects=["VehicleCamera"]),
+        comp("OffObjects", objects=["Main Camera"]),
+    ])
+    return [main, player, vehicle, flying]
+
+
+# --------------------------------------------------------------- the scene
+
+def parked_vehicles(watch_panel):
+    """Vehicles parked at the kerb that the player can take over: driving
+    the ambulance up to one offers it for a video (one of each kind)."""
+    spots = [
+        ("FlyingAmbulance", "HeliAmbulance", (122.0, 0.0, 20.0), 0.0, (8.0, 3.0, 10.0)),
+        ("SportsCar", "SportsCar", (-40.0, 0.0, 56.3), 90.0, (9.0, 3.0, 7.0)),
+        ("TruckTrailer", "TruckTrailer", (-103.7, 0.0, 30.0), 0.0, (7.5, 4.0, 15.0)),
+        ("TukTuk", "TukTuk", (20.0, 0.0, 96.2), 90.0, (7.0, 3.0, 6.0)),
+        ("BurgerCar", "BurgerCar", (56.4, 0.0, -20.0), 0.0, (7.0, 3.5, 9.0)),
+    ]
+    out = []
+    for kind, model, pos, yaw, size in spots:
+        fields = {"vehicleType": kind}
+        if watch_panel:
+            fields["WatchVideoPanel"] = watch_panel
+        out.append(obj("Parked" + kind, pos, (0, yaw, 0), layer=PROPS, components=[
+            comp("VehilcePlacedInCityScript", **fields),
+            trigger_box(size, (0, size[1] / 2, 0)),
+            comp("MapMarker", icon="dot", color="#c77dff", size=0.8),
+        ], children=[instance(model, "Model")]))
+    return group("ParkedVehicles", out)
+
+
+def checkpoints():
+    """Gates across the main roads; passing one shows a burst and a sound."""
+    a, b = wm.POINTS["C05"], wm.POINTS["HighwayBend"]
+    highway_mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
+    highway_yaw = yaw_toward(a, b) + 90
+    spots = [("Hospital Street", (20.0, 60.0), 90.0), ("West Road", (-150.0, -20.0), 90.0),
+             ("Highway", highway_mid, highway_yaw), ("Jungle Track", (-285.0, -20.0), 90.0),
+             ("Centre", (-20.0, 0.0), 0.0), ("East Street", (60.0, 0.0), 0.0)]
+    return group("CheckPoints", [instance("CheckPoint", f"CheckPoint{i}", (x, 0, z), (0, yaw, 0))
+                                 for i, (_, (x, z), yaw) in enumerate(spots)], layer=ZONES)
+
+
+def sounds():
+    def source(name, clip, loop=False, volume=0.8):
+        return obj(name, components=[comp("AudioSource", clip=clip, loop=loop, playOnAwake=False, volume=volume)])
+    return [source("AmbulanceSiren", "AmbulanceSiren", loop=True, volume=0.55),
+            source("GreatJob", "Amazing"),
+            source("OpenLockSound", "OpenLock"),
+            source("CheckpointSound", "Positive", volume=0.6),
+            source("VoiceSound", "Instruction", volume=0.7)]
+
+
+def level_music():
+    return group("LevelMusic", [obj(f"Music{i + 1:02d}", active=False, components=[
+        comp("AudioSource", clip=music.clip_name(i), loop=True, playOnAwake=True, volume=0.45)]) for i in range(20)])
+
+
+def keep_from_old_scene(old, name):
+    for o in old["objects"]:
+        if o.get("name") == name:
+            return o
+    raise SystemExit(f"gen_play_scene.py: the old play scene has no {name!r} to keep")
+
+
+def main():
+    lvs = levels.all_levels()
+    faults = levels.check(lvs)
+    if faults:
+        raise SystemExit("gen_play_scene.py: the level layout has faults:\n  " + "\n  ".join(faults))
+    looks = [lv.look for lv in lvs]
+
+    # --- templates
+    tdir = os.path.join(CONTENT, "templates")
+    made = "Written by tools/gen_play_scene.py"
+    write_json(CONTENT, os.path.join(tdir, "HeroRobot.json"), robot.template(looks),
+               f"{made}: the hero robot, its instruments and carried patients.")
+    for i in range(4):
+        write_json(CONTENT, os.path.join(tdir, f"Ambulance{i}.json"), vehicles.ambulance(i, looks),
+                   f"{made}: ambulance {i} ({vehicles.STYLES[i]['name']}), a player vehicle.")
+    write_json(CONTENT, os.path.join(tdir, "FlyingAmbulance.json"), vehicles.flying_ambulance(looks),
+               f"{made}: the flying ambulance, one body model per ambulance.")
+    write_json(CONTENT, os.path.join(tdir, "ParkedAmbulance.json"), vehicles.parked_ambulance(looks),
+               f"{made}: the hospital's ambulance at the kerb on the levels played on foot.")
+    for name, build in vehicles.PARKED_MODELS.items():
+        write_json(CONTENT, os.path.join(tdir, f"{name}.json"), build(), f"{made}: a vehicle parked in the city.")
+    for name, build in zones.TEMPLATES.items():
+        write_json(CONTENT, os.path.join(tdir, f"{name}.json"), build(), f"{made}: a zone of the rescue road.")
+    for name, tree in jungle.tree_templates().items():
+        write_json(CONTENT, os.path.join(tdir, f"{name}.json"), tree, f"{made}: a tree of the jungle.")
+    write_json(CONTENT, os.path.join(tdir, "JungleBackdrop.json"), jungle.template(levels.clearings(lvs)),
+               f"{made}: the jungle west of the city.")
+    music.write(os.path.join(CONTENT, "audio", "clips.json"))
+
+    # --- the HUD
+    if hud:
+        hud_objects, refs = hud.build({"game_manager": GAME_MANAGER, "ui_handler": UI_HANDLER,
+                                       "flying_car_controller": FLY_CONTROLLER})
+    else:
+        print("gen_play_scene.py: tools/playscene/hud.py not found; the scene has no HUD", file=sys.stderr)
+        hud_objects, refs = [], {}
+    watch_panel = refs.get("VehilcePlacedInCityScript", {}).get("WatchVideoPanel")
+    call_button = refs.get("AmbulanceLevels", {}).get("CallButton")
+
+    # --- the levels
+    level_groups, entries = [], []
+    for lv in lvs:
+        root, entry = levels.build(lv)
+        entry["CallButton"] = call_button
+        level_groups.append(root)
+        entries.append(entry)
+
+    old = read_json(os.path.join(CONTENT, "scenes", "4_gameplay.json"))
+    sound_manager = keep_from_old_scene(old, "SoundManager")
+    # The level music comes from LevelMusic; the sound player's music source
+    # stays quiet here so two tunes never play at once.
+    for child in sound_manager.get("children", []):
+        if child["name"] == "Music":
+            child["components"][0]["fields"]["playOnAwake"] = False
+
+    game_fields = {
+        "flyController": FLY_CONTROLLER,
+        "Ambulance": "ParkedAmbulance",
+        "ambulanceSoundClip": "AmbulanceSiren",
+        "Player": "HeroRobot",
+        "Vehicles": [{"template": f"Ambulance{i}"} for i in range(4)],
+        "AccidentCollider": {"template": "AccidentZone"},
+        "HospitalCollide": {"template": "HospitalZone"},
+        "WorkingCollider": {"template": "WorkingZone"},
+        "VlcCollider": {"template": "VlcZone"},
+        "VehicleCamera": "VehicleCamera",
+        "PlayerCamera": "PlayerCamera",
+        "Audios": [f"LevelMusic/Music{i + 1:02d}" for i in range(20)],
+        "checkpointParticles": "VehicleCamera/CheckpointBurst",
+        "checkpointforrobotParticles": "PlayerCamera/CheckpointBurst",
+        "checkpointSound": "CheckpointSound",
+        "VoiceSound": "VoiceSound",
+        "GreatJobaudio": "GreatJob",
+        "_AmazingClip": "Amazing",
+        "_ambulanceLevels": entries,
+    }
+    game_fields.update(refs.get("GameManager", {}))
+    results_fields = {"game": GAME_MANAGER}
+    results_fields.update(refs.get("Ui_Handler", {}))
+    mode_fields = {"managerScript": GAME_MANAGER, "megaRampThings": [],
+                   "cityJungle": ["Jungle", "Levels", "ParkedAmbulance", "ParkedVehicles", "CheckPoints", "LevelMusic"],
+                   "city": "City", "stuntSky": "StuntSky", "rescueSky": "Sky"}
+    mode_fields.update(refs.get("CheckForMode", {}))
+    fly_fields = {"MianFlyingAmbulance": "MianFlyingAmbulance",
+                  "FlyingAmbulance": [f"MianFlyingAmbulance/Body/Model{i}" for i in range(4)],
+                  "ambulance": [watch_panel] if watch_panel else [],
+                  "pehlidafa": True}
+    fly_fields.update(refs.get("FlyingCarController", {}))
+    # The flying camera comes and goes with the flying controls.
+    fly_fields["FlyControls"] = list(fly_fields.get("FlyControls", [])) + ["FlyingCamera"]
+
+    rx, rz, ryaw = levels.ROBOT_START
+    objects = [
+        {"template": "AdmobAdsManager"},
+        {"name": "Rodaz Arer Eviz (To Bake Light) 1"},
+        instance("CityBackdrop", "City"),
+        instance("JungleBackdrop", "Jungle"),
+        keep_from_old_scene(old, "QualitySettings"),
+    ] + cameras() + [
+        keep_from_old_scene(old, "Directional Light"),
+    ] + hud_objects + [
+        sound_manager,
+        keep_from_old_scene(old, "CityProps"),
+        obj(GAME_MANAGER, components=[comp("GameManager", enabled=False, **game_fields)]),
+        obj(UI_HANDLER, components=[comp("Ui_Handler", **results_fields)]),
+        obj("CheckForMode", components=[comp("CheckForMode", **mode_fields)]),
+        obj(FLY_CONTROLLER, components=[comp("FlyingCarController", **fly_fields)]),
+        instance("HeroRobot", "HeroRobot", wm.at(rx, rz), (0, ryaw, 0), active=False, overrides=[
+            {"path": "", "components": [{"type": "RobotController", "fields": {"game1": GAME_MANAGER}}]}]),
+        instance("ParkedAmbulance", "ParkedAmbulance", wm.at(88.0, 71.0), (0, 90, 0)),
+        instance("FlyingAmbulance", "MianFlyingAmbulance", (80.0, 20.0, 40.0), active=False),
+        group("Levels", level_groups),
+        parked_vehicles(watch_panel),
+        checkpoints(),
+        level_music(),
+    ] + sounds()
+
+    scene = {"objects": objects}
+    write_json(CONTENT, os.path.join(CONTENT, "scenes", "4_gameplay.json"), scene, """
+The play scene of all three modes, written by tools/gen_play_scene.py (run it again
+after changing tools/playscene/): the city and the jungle, the robot, the ambulances,
+the 20 rescue levels with the level controller's entries, the music, the cameras,
+the controllers and the HUD.""")
+
+
+if __name__ == "__main__":
+    main()
