@@ -90,7 +90,7 @@ def cameras():
         ], children=[checkpoint_burst()])
 
     player = follow_camera("PlayerCamera", comp("OrbitCamera", target="HeroRobot", distance=5.5, height=2.0,
-                                                verticalAngle=15, minVerticalAngle=-40, maxVerticalAngle=70,
+                                                verticalAngle=-15, minVerticalAngle=-70, maxVerticalAngle=40,
                                                 avoidCollisions=True, collisionRadius=0.3))
     vehicle = follow_camera("VehicleCamera", comp("VehicleCamera", distance=10, height=4.2, lookHeight=1.6,
                                                   positionSmoothing=5, turnSmoothing=3))

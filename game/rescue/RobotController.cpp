@@ -15,6 +15,7 @@
 #include "game/ui/Ui_Handler.h"
 #include "packages/character/ThirdPersonController.h"
 #include "packages/touch/TouchButton.h"
+#include "packages/touch/VirtualJoystick.h"
 
 namespace engine {
 
@@ -151,7 +152,12 @@ void RobotController::OnTriggerEnter(Collider& other) {
 void RobotController::OnTriggerStay(Collider& other) {
     GameObject& zone = other.gameObject();
     if (zone.CompareTag("WorkingCollider")) {
-        // Held on the zone's spot while the step's action plays.
+        // Held on the zone's spot while the step's action plays, that is while
+        // the on-foot controls are switched off. Once the next step gives the
+        // player the stick back the robot may walk out of the used zone: held
+        // there for good, it could never reach a hospital zone placed while
+        // the old working zone still stands.
+        if (!onFootControlsOff()) return;
         const Transform& spot = zone.transform();
         transform().setPositionAndRotation(spot.position(), spot.rotation());
     } else if (zone.CompareTag("Cutter")) {
@@ -159,6 +165,16 @@ void RobotController::OnTriggerStay(Collider& other) {
     } else if (zone.CompareTag("VlcCollider")) {
         if (GameManager* game = GameManager::instance.get()) setActiveIfAny(game->VlcButton, true);
     }
+}
+
+bool RobotController::onFootControlsOff() const {
+    GameManager* game = GameManager::instance.get();
+    if (!game) return true;
+    GameObject* canvas = game->PlayerCanvas.get();
+    if (!canvas || !canvas->activeInHierarchy()) return true;
+    GameObject* stickObject = childObject(canvas, 0);
+    const VirtualJoystick* stick = stickObject ? stickObject->GetComponent<VirtualJoystick>() : nullptr;
+    return stick && !stick->inputEnabled();
 }
 
 void RobotController::CallLevelComplete() {

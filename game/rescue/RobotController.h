@@ -33,6 +33,11 @@ public:
 
     // Points the guide arrow at `target` (nothing when either is missing).
     void pointArrowAt(GameObject* target);
+
+private:
+    // True while the player cannot walk: the on-foot controls are hidden or
+    // their stick's binding is off (the robot is working in a zone).
+    bool onFootControlsOff() const;
 };
 
 }  // namespace engine

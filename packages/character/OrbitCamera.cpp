@@ -21,7 +21,8 @@ void OrbitCamera::setAngles(float horizontal, float vertical) {
     verticalAngle = vertical;
 }
 
-glm::quat OrbitCamera::orbitRotation() const { return quatFromEuler({verticalAngle, horizontalAngle, 0.0f}); }
+// A negative vertical angle raises the camera, so it pitches down by minus that.
+glm::quat OrbitCamera::orbitRotation() const { return quatFromEuler({-verticalAngle, horizontalAngle, 0.0f}); }
 
 void OrbitCamera::Snap() { place(0.0f, true); }
 
@@ -31,7 +32,7 @@ void OrbitCamera::LateUpdate() {
     if (dragProvider_) drag_ += dragProvider_();
     if (drag_ != glm::vec2(0.0f)) {
         horizontalAngle += drag_.x * dragSpeed;
-        verticalAngle += drag_.y * dragSpeed;
+        verticalAngle -= drag_.y * dragSpeed;  // dragging up looks further down
         drag_ = glm::vec2(0.0f);
     }
     place(world().time().deltaTime, !placed_);
@@ -42,8 +43,8 @@ void OrbitCamera::place(float dt, bool snap) {
     checks_.atLeast(minDistance, 0.0f, 0.5f, "minDistance");
     checks_.atLeast(collisionRadius, 0.0f, 0.2f, "collisionRadius");
     checks_.atLeast(followSmoothing, 0.0f, 0.0f, "followSmoothing");
-    checks_.within(minVerticalAngle, -89.0f, 89.0f, -40.0f, "minVerticalAngle");
-    checks_.within(maxVerticalAngle, minVerticalAngle, 89.0f, 80.0f, "maxVerticalAngle");
+    checks_.within(minVerticalAngle, -89.0f, 89.0f, -80.0f, "minVerticalAngle");
+    checks_.within(maxVerticalAngle, minVerticalAngle, 89.0f, 40.0f, "maxVerticalAngle");
     if (!std::isfinite(horizontalAngle)) {
         checks_.warnOnce("horizontalAngle: not a number; 0 is used");
         horizontalAngle = 0.0f;

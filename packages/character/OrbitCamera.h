@@ -1,7 +1,8 @@
 #pragma once
 // The on-foot camera: circles a target at a distance, at a horizontal angle
 // (around the vertical, 0 looks along +Z, 90 along +X) and a vertical angle
-// (positive looks down on the target), around a point `height` above the
+// (negative raises the camera to look down on the target, as the rescue
+// steps' angles are written), around a point `height` above the
 // target's origin. The game sets the angles directly ("cam H/V"); the camera
 // works out its rotation and position from them on its next update
 // (LateUpdate), so whatever set its rotation in between is overridden.
@@ -33,9 +34,9 @@ public:
     float distance = 4.0f;
     float height = 1.6f;
     float horizontalAngle = 0.0f;  // degrees ("cam H")
-    float verticalAngle = 15.0f;   // degrees ("cam V"), positive looks down
-    float minVerticalAngle = -40.0f;
-    float maxVerticalAngle = 80.0f;
+    float verticalAngle = -15.0f;  // degrees ("cam V"), negative looks down
+    float minVerticalAngle = -80.0f;
+    float maxVerticalAngle = 40.0f;
     float dragSpeed = 1.0f;        // times the dragged degrees
     float followSmoothing = 0.0f;  // per second; 0 keeps the pivot on the target
     bool avoidCollisions = false;

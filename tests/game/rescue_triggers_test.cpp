@@ -62,15 +62,27 @@ TEST_F(RescueTriggers, WorkingZoneFirstEntryHandsTheStepOverAndAUsedZoneDoesNoth
     EXPECT_EQ(instructionText->text, "unchanged");
 }
 
-TEST_F(RescueTriggers, StayingInAWorkingZonePinsTheRobotToItsPoseEvenWhenUsed) {
+TEST_F(RescueTriggers, AWorkingZoneHoldsTheRobotWhileItWorksAndLetsItWalkOutAfter) {
     BoxCollider& z = zone("WorkingCollider", {5.0f, 1.0f, 7.0f});
     z.gameObject().transform().setEulerAngles({0.0f, 135.0f, 0.0f});
-    z.gameObject().GetComponent<WorkingCheck>()->once = true;
     robot->transform().setPosition({4.0f, 0.0f, 6.0f});
 
+    robot->OnTriggerEnter(z);  // the controls go off while the step's action plays
     robot->OnTriggerStay(z);
     EXPECT_TRUE(near(robot->transform().position(), {5.0f, 1.0f, 7.0f}));
     EXPECT_TRUE(sameTurn(robot->transform().rotation(), z.gameObject().transform().rotation()));
+
+    // The next step hands the stick back: the used zone no longer holds the robot.
+    game->PlayerCanvas->SetActive(true);
+    joystick->setInputEnabled(true);
+    robot->transform().setPosition({6.0f, 0.0f, 8.0f});
+    robot->OnTriggerStay(z);
+    EXPECT_TRUE(near(robot->transform().position(), {6.0f, 0.0f, 8.0f}));
+
+    // Hidden controls (a panel or an action under way) hold it again.
+    game->PlayerCanvas->SetActive(false);
+    robot->OnTriggerStay(z);
+    EXPECT_TRUE(near(robot->transform().position(), {5.0f, 1.0f, 7.0f}));
 }
 
 TEST_F(RescueTriggers, WorkingZoneWithoutItsCheckIsIgnoredWithOneLine) {

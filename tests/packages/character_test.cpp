@@ -36,7 +36,7 @@ void ramp(World& w, float angle) {
 
 glm::vec3 degreesDir(float h, float v) {
     const float hr = glm::radians(h), vr = glm::radians(v);
-    return {std::sin(hr) * std::cos(vr), -std::sin(vr), std::cos(hr) * std::cos(vr)};
+    return {std::sin(hr) * std::cos(vr), std::sin(vr), std::cos(hr) * std::cos(vr)};  // negative V looks down
 }
 
 void expectNear(const glm::vec3& a, const glm::vec3& b, float tol, const char* what) {
@@ -119,7 +119,7 @@ TEST_F(CharacterTest, OrbitCameraAnglesGiveItsRotationAndPlace) {
     struct Case {
         float h, v;
     };
-    for (const Case c : {Case{90, 20}, Case{0, 0}, Case{180, -15}, Case{358.7365f, -12.77355f}, Case{-130, 45}}) {
+    for (const Case c : {Case{90, 20}, Case{0, 0}, Case{180, -15}, Case{358.7365f, -12.77355f}, Case{-130, -45}}) {
         orbit->setAngles(c.h, c.v);
         // Something else turns the camera in between (the rescue steps'
         // "camera yaw"); the angles win on its next update.
@@ -131,20 +131,20 @@ TEST_F(CharacterTest, OrbitCameraAnglesGiveItsRotationAndPlace) {
         expectNear(cam.transform().position(), pivot - look * 5.0f, 1e-4f, "at the distance from the pivot");
         expectNear(cam.transform().up(), glm::normalize(glm::vec3(0, 1, 0) - look * look.y), 1e-4f, "no roll");
     }
-    // H = 90, V = 20 spelled out: along +X, tilted down by 20 degrees.
-    orbit->setAngles(90, 20);
+    // H = 90, V = -20 spelled out: along +X, tilted down by 20 degrees.
+    orbit->setAngles(90, -20);
     world.step(kDt);
     expectNear(cam.transform().forward(), {std::cos(glm::radians(20.0f)), -std::sin(glm::radians(20.0f)), 0}, 1e-5f,
-               "H 90 V 20");
+               "H 90 V -20");
 
     // Dragging orbits it; the vertical angle keeps to its limits.
-    orbit->addDrag({15, 100});
+    orbit->addDrag({15, 100});  // dragged up: looks down as far as it may
     world.step(kDt);
     EXPECT_FLOAT_EQ(orbit->horizontalAngle, 105.0f);
-    EXPECT_FLOAT_EQ(orbit->verticalAngle, orbit->maxVerticalAngle);
+    EXPECT_FLOAT_EQ(orbit->verticalAngle, orbit->minVerticalAngle);
     orbit->setDragProvider([] { return glm::vec2(0, -200); });
     world.step(kDt);
-    EXPECT_FLOAT_EQ(orbit->verticalAngle, orbit->minVerticalAngle);
+    EXPECT_FLOAT_EQ(orbit->verticalAngle, orbit->maxVerticalAngle);
 }
 
 TEST_F(CharacterTest, OrbitCameraComesInFrontOfAWallBehindIt) {

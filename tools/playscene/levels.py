@@ -605,10 +605,10 @@ def opening_view(lv):
 def timer(lv, to_pick, to_drop):
     """A generous time limit: the way there and back at a careful pace,
     plus time for every step."""
-    speed = 3.0 if lv.kind == "foot" else 6.0
+    speed = 3.0 if lv.kind == "foot" else 5.0
     rows = len(lv.lines)
     t = 60 + (wm.route_length(to_pick) + wm.route_length(to_drop)) / speed + 14 * rows
-    return float(min(300, max(150, int(math.ceil(t / 10.0)) * 10)))
+    return float(min(330, max(150, int(math.ceil(t / 10.0)) * 10)))
 
 
 def build(lv):
