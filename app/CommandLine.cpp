@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/autoplay/AutoplayTarget.h"
+
 #include <CLI/CLI.hpp>
 
 #include <iostream>
@@ -47,7 +49,7 @@ ParseResult parseCommandLine(int argc, char** argv) {
     cli.add_option("--data-dir", o.dataDir, "Folder for preferences, settings, analytics and the log");
     cli.add_option("--content-dir", o.contentDir, "Folder of scenes, templates and level data");
     cli.add_option("--scene", o.scene, "Start in this scene (build index or name) instead of scene 0");
-    cli.add_option("--script", o.script, "Run a scripted session from FILE");
+    auto* script = cli.add_option("--script", o.script, "Run a scripted session from FILE");
     cli.add_option("--frames", o.frames, "Stop after this many frames")->check(positive(true));
     cli.add_option("--seconds", o.seconds, "Stop after this many seconds of unscaled time")->check(positive(false));
     cli.add_option("--dt", o.dt, "Frame time of headless runs, in seconds (default 1/60)")->check(positive(false));
@@ -63,6 +65,16 @@ ParseResult parseCommandLine(int argc, char** argv) {
     cli.add_option("--size", size, "Window size WxH (default 1280x720)");
     cli.add_option("--set", o.settings, "Override a setting: key=value (repeatable)");
     cli.add_flag("--verbose", o.verbose, "Copy the debug log to stderr");
+    cli.add_option("--autoplay", o.autoplay,
+                   "Play rescue levels by itself: rescue (all 20), city:N or jungle:N (N 1 to 10)")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                std::vector<LevelPick> levels;
+                std::string error;
+                return parseAutoplayTarget(text, levels, error) ? std::string() : error;
+            },
+            "rescue|city:N|jungle:N"))
+        ->excludes(script);
     try {
         cli.parse(argc, argv);
         if (!size.empty() && !parseSize(size, o.width, o.height))

@@ -24,6 +24,7 @@ struct Options {
     int height = 720;
     bool verbose = false;
     std::vector<std::string> settings;  // key=value
+    std::string autoplay;  // "rescue", "city:N", "jungle:N"; empty: the player plays
 };
 
 struct ParseResult {

@@ -1,6 +1,8 @@
 #include "app/GameSession.h"
 
 #include "app/GameServices.h"
+#include "app/autoplay/AutoplaySession.h"
+#include "app/autoplay/ScratchDataDir.h"
 #include "app/script/LiveHooks.h"
 #include "app/script/ScriptRunner.h"
 #include "app/render/GlRenderer.h"
@@ -11,6 +13,7 @@
 #include "app/window/Window.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/platform/Screen.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
@@ -69,9 +72,19 @@ bool readScript(const std::string& path, ScriptParse& parse, std::string& error)
 
 int runGame(const Options& options) {
     const auto started = std::chrono::steady_clock::now();
-    GameServices services;
     std::string error;
-    if (!services.start(options, error)) {
+    // The autoplay keeps its log and analytics out of the player's data folder.
+    ScratchDataDir scratchDir;
+    Options startOptions = options;
+    if (!options.autoplay.empty() && options.dataDir.empty()) {
+        if (!scratchDir.create(error)) {
+            std::cerr << "herorescue: " << error << '\n';
+            return 2;
+        }
+        startOptions.dataDir = scratchDir.path().string();
+    }
+    GameServices services;
+    if (!services.start(startOptions, error)) {
         std::cerr << "herorescue: " << error << '\n';
         return 2;
     }
@@ -116,6 +129,18 @@ int runGame(const Options& options) {
             engine::Log::warning(error);
     } else {
         world.system<engine::RenderSystem>().setRenderer(std::make_unique<engine::NullRenderer>());
+        engine::Random::seed(1);  // headless runs repeat exactly
+    }
+    std::unique_ptr<AutoplaySession> autoplay;
+    if (!options.autoplay.empty()) {
+        AutoplaySession::Config config;
+        parseAutoplayTarget(options.autoplay, config.levels, error);
+        config.headless = !window;
+        config.steer = static_cast<bool>(window);
+        config.linger = window ? 2.0 : 0.0;
+        autoplay = std::make_unique<AutoplaySession>(world, std::move(config));
+        // Headless, nothing looks at the pictures: the autoplay skips drawing them.
+        if (!window) world.system<engine::RenderSystem>().setRenderer(nullptr);
     }
     const engine::LoadReport first = engine::SceneManager::loadNow(scene);
     if (!first.ok) {
@@ -140,8 +165,9 @@ int runGame(const Options& options) {
     double secondsLimit = -1;
     if (options.frames) frameLimit = *options.frames;
     if (options.seconds) secondsLimit = *options.seconds;
-    const bool screenshotStops = !options.screenshot.empty() && !options.frames && !options.seconds && !runner;
-    if (!window && !runner && frameLimit < 0 && secondsLimit < 0) secondsLimit = kDefaultHeadlessSeconds;
+    const bool screenshotStops =
+        !options.screenshot.empty() && !options.frames && !options.seconds && !runner && !autoplay;
+    if (!window && !runner && !autoplay && frameLimit < 0 && secondsLimit < 0) secondsLimit = kDefaultHeadlessSeconds;
     bool screenshotTaken = options.screenshot.empty();
 
     InputRouter input(world);
@@ -154,6 +180,7 @@ int runGame(const Options& options) {
     Uint64 last = window ? SDL_GetPerformanceCounter() : 0;
     for (long long frame = 0; !engine::Application::quitRequested(); ++frame) {
         if (runner && runner->beforeFrame() != ScriptRunner::State::Running) break;
+        if (autoplay && autoplay->beforeFrame() != AutoplaySession::State::Running) break;
         if (frameLimit >= 0 && frame >= frameLimit) break;
         if (secondsLimit >= 0 && world.time().unscaledTime + 1e-9 >= secondsLimit) break;
         if (runner && world.time().unscaledTime >= kScriptLimitSeconds) break;
@@ -204,6 +231,14 @@ int runGame(const Options& options) {
                 return 1;
             case ScriptRunner::State::Passed: std::cout << runner->passed() << " passed, 0 failed\n"; return 0;
         }
+    }
+    if (autoplay) {
+        std::cout << autoplay->report();
+        if (autoplay->state() == AutoplaySession::State::Running) {
+            std::cout << "herorescue: the autoplay was stopped before its last level\n";
+            return 1;
+        }
+        return autoplay->allPassed() ? 0 : 1;
     }
     std::cout << "herorescue: ran " << world.time().frameCount << " frames (" << world.time().unscaledTime
               << " s of game time)\n";

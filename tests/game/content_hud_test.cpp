@@ -47,7 +47,7 @@ struct PlaySceneHud : ::testing::Test {
         gm = world.findObjectOfType<GameManager>(true);
         ui = world.findObjectOfType<Ui_Handler>(true);
         fly = world.findObjectOfType<FlyingCarController>(true);
-        if (!gm || !gm->InstructionPannel) GTEST_SKIP() << "the play scene carries no HUD yet";
+        ASSERT_TRUE(gm && gm->InstructionPannel) << "the play scene carries no HUD";
         ASSERT_TRUE(ui && fly);
     }
     void TearDown() override { PlayerPrefs::use(nullptr); }
