@@ -1,0 +1,50 @@
+#include "app/autoplay/AutoplayTarget.h"
+
+#include <charconv>
+
+namespace app {
+
+using engine::GameMode;
+using engine::Progress;
+
+std::string LevelPick::label() const {
+    return std::string(mode == GameMode::Jungle ? "Jungle " : "City ") + std::to_string(index + 1);
+}
+
+bool parseAutoplayTarget(const std::string& text, std::vector<LevelPick>& levels, std::string& error) {
+    levels.clear();
+    const std::string accepted = "expected rescue, city:N or jungle:N with N from 1 to 10, got \"" + text + "\"";
+    if (text == "rescue") {
+        for (GameMode mode : {GameMode::City, GameMode::Jungle})
+            for (int i = 0; i < Progress::kLevelsPerMode; ++i) levels.push_back({mode, i});
+        return true;
+    }
+    const auto colon = text.find(':');
+    if (colon == std::string::npos) {
+        error = accepted;
+        return false;
+    }
+    const std::string mode = text.substr(0, colon);
+    const std::string number = text.substr(colon + 1);
+    LevelPick pick;
+    if (mode == "city")
+        pick.mode = GameMode::City;
+    else if (mode == "jungle")
+        pick.mode = GameMode::Jungle;
+    else {
+        error = accepted;
+        return false;
+    }
+    int shown = 0;
+    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), shown);
+    if (number.empty() || ec != std::errc() || end != number.data() + number.size() || shown < 1 ||
+        shown > Progress::kLevelsPerMode) {
+        error = accepted;
+        return false;
+    }
+    pick.index = shown - 1;
+    levels.push_back(pick);
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+// What `--autoplay` plays: "rescue" (the ten City levels, then the ten Jungle
+// levels), or one level as the player numbers it, "city:3" or "jungle:7".
+#include <string>
+#include <vector>
+
+#include "game/progress/Progress.h"
+
+namespace app {
+
+struct LevelPick {
+    engine::GameMode mode = engine::GameMode::City;
+    int index = 0;  // 0..9, shown to the player as index + 1
+
+    // "City 3", "Jungle 10"
+    std::string label() const;
+};
+
+// False with `error` naming the value and what is accepted.
+bool parseAutoplayTarget(const std::string& text, std::vector<LevelPick>& levels, std::string& error);
+
+}  // namespace app
