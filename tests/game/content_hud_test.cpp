@@ -3,6 +3,7 @@
 // reach by index, tapped and held action buttons bound the way the actions
 // expect, the flying controls' marker out in the world, and the level label
 // where the screenshot check looks for it.
+#include <algorithm>
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scenes/SceneManager.h"
@@ -105,6 +106,13 @@ TEST_F(PlaySceneHud, ActionButtonsAreTappedOrHeldAsTheActionsExpect) {
             ASSERT_TRUE(b) << button->path();
             EXPECT_TRUE(calls(b->onClick, "GameManager", c.press)) << button->path();
             EXPECT_FALSE(button->GetComponent<TouchButton>()) << button->path() << " would act twice per tap";
+            // Gone once tapped, so a second tap can't run the action again
+            // (a second DOOR would place a second paying hospital zone).
+            const bool hidesItself = std::any_of(b->onClick.begin(), b->onClick.end(), [&](const UIBinding& u) {
+                return u.target.get() == button && u.component == "GameObject" && u.operation == "SetActive" &&
+                       u.argument == "false";
+            });
+            EXPECT_TRUE(hidesItself) << button->path();
         } else {
             const TouchButton* t = button->GetComponent<TouchButton>();
             ASSERT_TRUE(t) << button->path();

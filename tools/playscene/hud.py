@@ -359,7 +359,11 @@ def build(ctx=None):
         if field == "PickInstrument":
             extra = [node("Icon", [place((0, 0.5), (14, 0), (40, 40), (0, 0.5)),
                                    image(WHITE, INSTRUMENT_ICON, catches=False)])]
-        actions.append(tap_button(field, words, action_spot, YELLOW, [game(op)], key=ACTION_KEY,
+        # A tapped action button goes away once tapped: tapped twice, GRAB on
+        # level 3 would skip a step and DOOR would place a second paying
+        # hospital zone. The step script shows it again when a step needs it.
+        tapped = [game(op), show("HUD/ActionButtons/" + field, False)]
+        actions.append(tap_button(field, words, action_spot, YELLOW, tapped, key=ACTION_KEY,
                                   size=36, active=False, extra=extra, text_left=56 if extra else 0))
     # Held buttons show the gauge while held; the gauge itself fills in code.
     for field, words, press, release in HELD_ACTIONS:
