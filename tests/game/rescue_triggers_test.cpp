@@ -5,6 +5,10 @@
 #include "game/rescue/AssignMapTarget.h"
 #include "game/rescue/HitAnimal.h"
 #include "game/rescue/Hitcar.h"
+#include "game/scenes/CutScene4.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "game/rescue/JoystickBindingOnOff.h"
 #include "game/rescue/LookAtPatient.h"
 #include "game/rescue/MapCheck.h"
@@ -455,12 +459,35 @@ TEST_F(RescueTriggers, CarsHittingThePropsOfTheOpeningScenes) {
     EXPECT_EQ(Log::count("hit In"), 1);
     EXPECT_EQ(carAnimator->GetInteger("Count"), 2);
 
+    // After City cut scene 4 has run, the crash also sounds, blows up, shows
+    // the second driver and breaks the car's body.
+    GameObject& scene = obj("CutScene4");
+    auto* cut = scene.AddComponent<CutScene4>();
+    auto* effects = scene.AddComponent<AudioSource>();
+    effects->playOnAwake = false;
+    cut->soundsEffectsSource = effects;
+    cut->otherCrashSound = std::make_shared<AudioClip>(AudioClip{"Crash", 8000, 1, std::vector<float>(800, 0.1f)});
+    cut->explosionObject = &obj("Explosion", nullptr, false);
+    cut->Drivers = {&obj("Driver0", nullptr, false), &obj("Driver1", nullptr, false)};
+    cut->carMat = std::make_shared<Material>("CarBody");
+    cut->normalTexture = std::make_shared<Texture>("Normal", 1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
+    cut->breakTexture = std::make_shared<Texture>("Broken", 1, 1, std::vector<std::uint8_t>{40, 40, 40, 255});
+    seconds(0.05);  // its first frame publishes it and puts the normal body back
+    EXPECT_EQ(cut->carMat->mainTexture(), cut->normalTexture);
+    hit->OnTriggerEnter(car);
+    EXPECT_TRUE(effects->isPlaying());
+    EXPECT_TRUE(cut->explosionObject->activeSelf());
+    EXPECT_FALSE(cut->Drivers[0]->activeSelf());
+    EXPECT_TRUE(cut->Drivers[1]->activeSelf());
+    EXPECT_EQ(cut->carMat->mainTexture(), cut->breakTexture);
+    CutScene4::instance = nullptr;
+
     GameObject& deer = obj("Deer");
     auto* animal = deer.AddComponent<HitAnimal>();
     auto* clips = marker(car)->AddComponent<Animation>();
     animal->OnTriggerEnter(car);
     EXPECT_EQ(clips->currentClip(), "Death");
-    EXPECT_EQ(Log::count("hit In"), 2);
+    EXPECT_EQ(Log::count("hit In"), 3);
 }
 
 // ----------------------------------------------------------- small behaviours
