@@ -147,7 +147,8 @@ TEST_P(ResultOperation, LogsItsEventLoadsItsSceneAndLeavesItsPanelChoice) {
     Time::setTimeScale(2.0f);
     const AdCalls before = AdCalls::now();
 
-    (ui->*c.op)();
+    Ui_Handler* handler = ui;
+    (handler->*c.op)();
 
     const std::string event = c.event;
     EXPECT_EQ(resultEvents(), event.empty() ? 0 : 1);
@@ -226,18 +227,21 @@ TEST_F(UiResultFlow, CompletionHidesTheOnFootControlsOnlyWhenItUnlocks) {
 }
 
 TEST_F(UiResultFlow, FailureAndPauseHideTheRescueControls) {
-    for (auto op : {&Ui_Handler::GameFail, &Ui_Handler::GamePause}) {
+    for (const bool pause : {false, true}) {
         restartGame();
         clearStatics();
         playLevel(1, 0);
         ASSERT_TRUE(game->VehicleCanvas->activeSelf());
         ASSERT_TRUE(game->VehicleMinimap->activeSelf());
         game->PlayerCanvas->SetActive(true);
-        (ui->*op)();
+        if (pause)
+            ui->GamePause();
+        else
+            ui->GameFail();
         EXPECT_FALSE(game->VehicleCanvas->activeSelf());
         EXPECT_FALSE(game->VehicleMinimap->activeSelf());
         EXPECT_FALSE(ui->Banner->activeSelf());
-        EXPECT_EQ(game->PlayerCanvas->activeSelf(), op == &Ui_Handler::GamePause) << "failure hides it too";
+        EXPECT_EQ(game->PlayerCanvas->activeSelf(), pause) << "failure hides it too";
     }
 }
 
