@@ -262,7 +262,10 @@ def build(ctx=None):
 
     # Top left: the level label and the countdown.
     hud_children.append(node("LevelPlate", [place((0, 1), (20, -20), (220, 64)), image(PLATE, catches=False)],
-                             [node("LevelText", [fill(), text("Level 1", 34)])]))
+                             [node("Caption", [place((0, 0.5), (14, 0), (100, 50), (0, 0.5)),
+                                               text("LEVEL", 24, WHITE, "MiddleLeft")]),
+                              node("LevelText", [place((1, 0.5), (-16, 0), (100, 56), (1, 0.5)),
+                                                 text("1", 42, WHITE, "MiddleRight")])]))
     hud_children.append(node("TimerPlate",
                              [place((0, 1), (256, -20), (180, 64)), image("#e63946e0", catches=False),
                               {"type": "TimerScript", "fields": {"timerText": "HUD/TimerPlate/TimerText"}}],
