@@ -149,6 +149,11 @@ HR_REGISTER_TYPE(GameManager, [](auto& t) {
 
 Handle<GameManager> GameManager::instance;
 
+RobotController* GameManager::robotController() const {
+    if (RobotController* robot = RobotController::instance.get()) return robot;
+    return Player ? Player->GetComponent<RobotController>() : nullptr;
+}
+
 bool GameManager::isOnFootLevel(int levelCount) {
     return levelCount >= 0 && levelCount <= 6 && ((0x4A >> levelCount) & 1) != 0;
 }
@@ -211,13 +216,6 @@ AmbulanceLevels* levelOrReport(GameManager& game, std::string_view op) {
                       "content is skipped",
                       op, game.LevelCount, game._ambulanceLevels.size());
     return entry;
-}
-
-// The robot's behaviour. Before the robot's first frame its instance is not
-// published yet, so the controller's own Player is asked then.
-RobotController* robotOf(const GameManager& game) {
-    if (RobotController* robot = RobotController::instance.get()) return robot;
-    return game.Player ? game.Player->GetComponent<RobotController>() : nullptr;
 }
 
 }  // namespace
@@ -318,7 +316,7 @@ void GameManager::GamePlay() {
         }
         if (auto* first = entry ? element(entry->WorkingPoints, 0, "WorkingPoints", "play start") : nullptr)
             copyAt(WorkingCollider, "WorkingCollider", first->get(), "WorkingPoints[0]", "play start");
-        if (RobotController* robot = robotOf(*this))
+        if (RobotController* robot = robotController())
             robot->pointArrowAt(FindWithTag(kWorkingTag));
         else
             Log::warning("GameManager: play start: the robot has no RobotController; its guide arrow is not pointed");

@@ -32,6 +32,7 @@ class FlyingCarController;
 class GameObject;
 class Image;
 class MediationHandler;
+class RobotController;
 class Text;
 
 class GameManager : public Behaviour {
@@ -160,6 +161,9 @@ public:
     void openWorkingPanel();
     // "interstitial": show one now and load the next 5 seconds later.
     void showInterstitialAndReload();
+    // The robot's behaviour: its published instance, or before the robot's
+    // first frame (play start switches the robot on) the one on Player.
+    RobotController* robotController() const;
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/rescue/GameManager.h"
 #include "game/rescue/StepScript.h"
-#include "packages/touch/VirtualJoystick.h"
+#include "game/rescue/RescueTriggerHelpers.h"
 
 namespace engine {
 
@@ -49,14 +49,8 @@ void runColumn(GameManager& gm, bool setup, const StepPlace& where) {
 // The robot's trigger switches the joystick's binding off in a working zone;
 // every step hands it back.
 void enableJoystick(GameManager& gm, const StepPlace& where) {
-    GameObject* canvas = gm.PlayerCanvas.get();
-    Transform* child = canvas && canvas->transform().childCount() > 0 ? canvas->transform().GetChild(0) : nullptr;
-    VirtualJoystick* stick = child ? child->gameObject().GetComponent<VirtualJoystick>() : nullptr;
-    if (!stick) {
+    if (!setCanvasJoystickBinding(gm.PlayerCanvas.get(), true))
         logStepSkipped(where, "no VirtualJoystick on child 0 of PlayerCanvas");
-        return;
-    }
-    stick->setInputEnabled(true);
 }
 
 }  // namespace

@@ -19,9 +19,13 @@ GameObject* childObject(GameObject* object, int index) {
     return child ? &child->gameObject() : nullptr;
 }
 
-bool setCanvasJoystickBinding(GameObject* playerCanvas, bool on) {
+VirtualJoystick* canvasJoystick(GameObject* playerCanvas) {
     GameObject* holder = childObject(playerCanvas, 0);
-    auto* stick = holder ? holder->GetComponent<VirtualJoystick>() : nullptr;
+    return holder ? holder->GetComponent<VirtualJoystick>() : nullptr;
+}
+
+bool setCanvasJoystickBinding(GameObject* playerCanvas, bool on) {
+    VirtualJoystick* stick = canvasJoystick(playerCanvas);
     if (!stick) return false;
     stick->setInputEnabled(on);
     return true;

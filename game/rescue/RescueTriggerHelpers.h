@@ -12,6 +12,7 @@ class Behaviour;
 class Collider;
 class GameObject;
 class Minimap;
+class VirtualJoystick;
 
 // Sets `object` active or inactive when it exists.
 void setActiveIfAny(const Handle<GameObject>& object, bool active);
@@ -19,8 +20,11 @@ void setActiveIfAny(const Handle<GameObject>& object, bool active);
 // Child `index` of `object`, or null when either is missing.
 GameObject* childObject(GameObject* object, int index);
 
-// The input binding of the virtual joystick on child 0 of the on-foot
-// controls (GameManager::PlayerCanvas). Returns false when there is none.
+// The virtual joystick on child 0 of the on-foot controls
+// (GameManager::PlayerCanvas), or null.
+VirtualJoystick* canvasJoystick(GameObject* playerCanvas);
+
+// The input binding of that joystick. Returns false when there is none.
 bool setCanvasJoystickBinding(GameObject* playerCanvas, bool on);
 
 // Turns the AmbulanceArrow on `arrow` to `target`; nothing when either is

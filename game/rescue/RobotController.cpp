@@ -172,8 +172,7 @@ bool RobotController::onFootControlsOff() const {
     if (!game) return true;
     GameObject* canvas = game->PlayerCanvas.get();
     if (!canvas || !canvas->activeInHierarchy()) return true;
-    GameObject* stickObject = childObject(canvas, 0);
-    const VirtualJoystick* stick = stickObject ? stickObject->GetComponent<VirtualJoystick>() : nullptr;
+    const VirtualJoystick* stick = canvasJoystick(canvas);
     return stick && !stick->inputEnabled();
 }
 

@@ -67,16 +67,9 @@ void setActive(const Handle<GameObject>& ref, bool on, std::string_view name, co
     if (GameObject* go = need(ref, name, where)) go->SetActive(on);
 }
 
-// The robot's behaviour: its published instance, or before the robot's first
-// frame the one on Player.
-RobotController* robotControllerOf(GameManager& gm) {
-    if (RobotController* rc = RobotController::instance.get()) return rc;
-    return gm.Player ? gm.Player->GetComponent<RobotController>() : nullptr;
-}
-
 // The robot's guide arrow turns to `target` from its next frame on.
 void pointRobotArrowAt(GameManager& gm, GameObject& target, const StepPlace& where) {
-    RobotController* rc = robotControllerOf(gm);
+    RobotController* rc = gm.robotController();
     if (!rc) {
         logStepSkipped(where, "no robot (RobotController) for the guide arrow");
         return;
@@ -153,7 +146,7 @@ OrbitCamera* orbitCameraOf(GameManager& gm, const StepPlace& where) {
 // The robot lets go of the instrument it holds: it keeps its place in the
 // world and falls on its own body, its box collider on.
 void dropInstrument(GameManager& gm, const StepPlace& where) {
-    RobotController* rc = robotControllerOf(gm);
+    RobotController* rc = gm.robotController();
     if (!rc) {
         logStepSkipped(where, "no robot (RobotController) to drop its instrument");
         return;

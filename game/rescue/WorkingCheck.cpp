@@ -20,12 +20,7 @@ void WorkingCheck::OnEnable() {
     GameObject* previous = game->newWorkingCollider.get();
     if (previous && previous != &gameObject()) DestroyImmediate(*previous);
 
-    RobotController* robot = RobotController::instance.get();
-    if (!robot) {
-        GameObject* player = game->Player.get();
-        robot = player ? player->GetComponent<RobotController>() : nullptr;
-    }
-    if (robot) robot->pointArrowAt(&gameObject());
+    if (RobotController* robot = game->robotController()) robot->pointArrowAt(&gameObject());
     if (GameObject* ambulance = game->Ambulance.get())
         if (auto* vehicle = ambulance->GetComponent<AmbulanceController>()) vehicle->pointArrowAt(&gameObject());
 }

@@ -368,10 +368,11 @@ def build(ctx=None):
         tapped = [game(op), show("HUD/ActionButtons/" + field, False)]
         actions.append(tap_button(field, words, action_spot, YELLOW, tapped, key=ACTION_KEY,
                                   size=36, active=False, extra=extra, text_left=56 if extra else 0))
-    # Held buttons show the gauge while held; the gauge itself fills in code.
+    # Held buttons: the press shows the gauge (in code) and fills it while
+    # held; letting go hides it again.
     for field, words, press, release in HELD_ACTIONS:
         actions.append(hold_button(field, words, action_spot, RED,
-                                   [show("HUD/ParkingImage"), game(press)],
+                                   [game(press)],
                                    [game(release), show("HUD/ParkingImage", False)],
                                    key=ACTION_KEY, ink=WHITE, size=34, active=False))
         actions[-1]["children"].append(node("Hint", [place((0.5, 0), (0, 4), (260, 24), (0.5, 0)),
