@@ -24,18 +24,18 @@ bool GameServices::start(const Options& options, std::string& error) {
     engine::Log::attachFile((dataDir_ / "log.txt").string());
     engine::Log::infof("herorescue {} starting; data folder {}", HR_VERSION, dataDir_.string());
 
-    settings_ = engine::Settings::loadFromDataDir(dataDir_);
+    settings_ = packages::Settings::loadFromDataDir(dataDir_);
     for (const std::string& kv : options.settings)
         if (!settings_.overrideArgument(kv, error)) {
             error = "--set: " + error;
             return false;
         }
-    engine::Settings::setCurrent(&settings_);
+    packages::Settings::setCurrent(&settings_);
 
     prefs_ = engine::PrefsStore::open(dataDir_);
     engine::PlayerPrefs::use(prefs_.get());
     analytics_.attachDataDir(dataDir_);
-    engine::AnalyticsService::setCurrent(&analytics_);
+    packages::AnalyticsService::setCurrent(&analytics_);
 
     if (options.offline) engine::Network::setInternetReachability(engine::NetworkReachability::NotReachable);
     if (options.memoryMb) engine::SystemInfo::setSystemMemoryOverride(*options.memoryMb);
@@ -45,9 +45,9 @@ bool GameServices::start(const Options& options, std::string& error) {
 
 GameServices::~GameServices() {
     if (!started_) return;
-    engine::AnalyticsService::setCurrent(nullptr);
+    packages::AnalyticsService::setCurrent(nullptr);
     engine::PlayerPrefs::use(nullptr);
-    engine::Settings::setCurrent(nullptr);
+    packages::Settings::setCurrent(nullptr);
     engine::Log::attachFile("");
 }
 

@@ -20,14 +20,14 @@ public:
 
     const std::filesystem::path& dataDir() const { return dataDir_; }
     engine::PrefsStore& prefs() { return *prefs_; }
-    engine::Settings& settings() { return settings_; }
-    engine::AnalyticsService& analytics() { return analytics_; }
+    packages::Settings& settings() { return settings_; }
+    packages::AnalyticsService& analytics() { return analytics_; }
 
 private:
     std::filesystem::path dataDir_;
     std::unique_ptr<engine::PrefsStore> prefs_;
-    engine::Settings settings_;
-    engine::AnalyticsService analytics_;
+    packages::Settings settings_;
+    packages::AnalyticsService analytics_;
     bool started_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 using namespace engine;
+using namespace packages;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 using namespace engine;
+using namespace packages;
 
 namespace {
 

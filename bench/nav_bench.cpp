@@ -8,6 +8,7 @@
 #include <vector>
 
 using namespace engine;
+using namespace packages;
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "packages/vehicle/VehiclePresets.h"
 
 using namespace engine;
+using namespace packages;
 
 namespace {
 

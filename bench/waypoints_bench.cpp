@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 using namespace engine;
+using namespace packages;
 
 namespace {
 

@@ -19,10 +19,10 @@
 
 namespace app {
 
-using engine::GameManager;
-using engine::GameMode;
+using game::GameManager;
+using game::GameMode;
 using engine::GameObject;
-using engine::Progress;
+using game::Progress;
 
 namespace {
 
@@ -137,7 +137,7 @@ void AutoplaySession::play() {
     const double now = world_.time().unscaledTime;
     const double elapsed = now - levelStartUnscaled_;
     GameManager* gm = GameManager::instance.get();
-    engine::Ui_Handler* ui = engine::Ui_Handler::instance.get();
+    game::Ui_Handler* ui = game::Ui_Handler::instance.get();
     const int step = gm ? gm->WorkingCount : 0;
 
     if (ui && shown(ui->Complete_Pannel)) {
@@ -145,7 +145,7 @@ void AutoplaySession::play() {
         return;
     }
     if (ui && shown(ui->Fail_Pannel)) {
-        auto* timer = world_.findObjectOfType<engine::TimerScript>(true);
+        auto* timer = world_.findObjectOfType<game::TimerScript>(true);
         const std::string why = timer && timer->timeCount <= 0.0f ? "the countdown ran out" : "the failure panel showed";
         finish(false, fmt::format("failed at step {}: {} ({})", step, why, pilot_->activity()));
         return;

@@ -4,8 +4,8 @@
 
 namespace app {
 
-using engine::GameMode;
-using engine::Progress;
+using game::GameMode;
+using game::Progress;
 
 std::string LevelPick::label() const {
     return std::string(mode == GameMode::Jungle ? "Jungle " : "City ") + std::to_string(index + 1);

@@ -9,7 +9,7 @@
 namespace app {
 
 struct LevelPick {
-    engine::GameMode mode = engine::GameMode::City;
+    game::GameMode mode = game::GameMode::City;
     int index = 0;  // 0..9, shown to the player as index + 1
 
     // "City 3", "Jungle 10"

@@ -12,7 +12,7 @@ namespace app {
 
 using engine::Button;
 using engine::GameObject;
-using engine::TouchButton;
+using packages::TouchButton;
 
 namespace {
 // A pointer id of its own, apart from the mouse and the fingers of the window.

@@ -15,7 +15,7 @@
 
 namespace app {
 
-using engine::GameManager;
+using game::GameManager;
 using engine::GameObject;
 using engine::Handle;
 
@@ -62,7 +62,7 @@ bool binds(const GameObject& go, const std::string& type, const std::string& op)
         return false;
     };
     if (auto* b = go.GetComponent<engine::Button>(); b && (match(b->onClick) || match(b->onPress))) return true;
-    if (auto* t = go.GetComponent<engine::TouchButton>(); t && match(t->onPress)) return true;
+    if (auto* t = go.GetComponent<packages::TouchButton>(); t && match(t->onPress)) return true;
     return false;
 }
 
@@ -144,7 +144,7 @@ void RescuePilot::beforeFrame() {
 }
 
 bool RescuePilot::closeAd() {
-    auto& network = world_.system<engine::AdNetwork>();
+    auto& network = world_.system<packages::AdNetwork>();
     const auto ad = network.showing();
     if (!ad) return false;
     if (!ad->closePending) network.closeShowing(false);
@@ -176,7 +176,7 @@ bool RescuePilot::pressPlay(GameManager& gm) {
         if (!any && b->isActiveAndEnabled()) any = &b->gameObject();
         if (!play && b->isActiveAndEnabled() && binds(b->gameObject(), "GameManager", "GamePlay")) play = &b->gameObject();
     }
-    for (auto* t : panel->GetComponentsInChildren<engine::TouchButton>())
+    for (auto* t : panel->GetComponentsInChildren<packages::TouchButton>())
         if (!play && t->isActiveAndEnabled() && binds(t->gameObject(), "GameManager", "GamePlay")) play = &t->gameObject();
     if (!play && any) {
         note("the instruction panel has no button bound to GameManager.GamePlay; pressed " + any->name());

@@ -24,10 +24,12 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-class GameManager;
 class GameObject;
 class World;
 }  // namespace engine
+namespace game {
+class GameManager;
+}  // namespace game
 
 namespace app {
 
@@ -77,15 +79,15 @@ private:
     void note(const std::string& text);
     bool closeAd();
     bool tapShown(engine::GameObject* button, const std::string& what);
-    bool pressPlay(engine::GameManager& gm);
+    bool pressPlay(game::GameManager& gm);
     // Presses a shown action button not pressed since it last showed; with
     // `retry`, one pressed before that is still shown (its press did not take).
-    bool pressAction(engine::GameManager& gm, bool retry);
-    void continueHold(engine::GameManager& gm);
+    bool pressAction(game::GameManager& gm, bool retry);
+    void continueHold(game::GameManager& gm);
     // False when there is no zone to go to.
-    bool move(engine::GameManager& gm);
-    void walkTo(engine::GameManager& gm, engine::GameObject& robot, engine::GameObject& zone, const std::string& what);
-    void driveTo(engine::GameManager& gm, engine::GameObject& car, engine::GameObject& zone, const std::string& what);
+    bool move(game::GameManager& gm);
+    void walkTo(game::GameManager& gm, engine::GameObject& robot, engine::GameObject& zone, const std::string& what);
+    void driveTo(game::GameManager& gm, engine::GameObject& car, engine::GameObject& zone, const std::string& what);
     void stopMovers();
     // Ends the approach of the current zone (reached, or left for another).
     void endApproach();

@@ -20,7 +20,7 @@
 
 namespace app {
 
-using engine::GameManager;
+using game::GameManager;
 using engine::GameObject;
 using engine::Handle;
 
@@ -50,7 +50,7 @@ bool robotControlsOn(const GameManager& gm, std::string& why) {
         why = "the on-foot controls are hidden";
         return false;
     }
-    if (auto* stick = canvas->GetComponentInChildren<engine::VirtualJoystick>(); stick && !stick->inputEnabled()) {
+    if (auto* stick = canvas->GetComponentInChildren<packages::VirtualJoystick>(); stick && !stick->inputEnabled()) {
         why = "the joystick is switched off";
         return false;
     }
@@ -60,11 +60,11 @@ bool robotControlsOn(const GameManager& gm, std::string& why) {
 // The push (x right, y ahead) that moves the robot toward `direction` as the
 // character controller reads it: relative to its camera's heading.
 glm::vec2 pushToward(GameObject& robot, const glm::vec3& direction) {
-    auto* walker = robot.GetComponent<engine::ThirdPersonController>();
+    auto* walker = robot.GetComponent<packages::ThirdPersonController>();
     const engine::Transform* heading = nullptr;
     if (walker && walker->cameraReference) heading = &walker->cameraReference->transform();
     if (!heading)
-        for (auto* orbit : robot.world().findObjectsOfType<engine::OrbitCamera>())
+        for (auto* orbit : robot.world().findObjectsOfType<packages::OrbitCamera>())
             if (orbit->target.get() == &robot) heading = &orbit->transform();
     glm::vec3 forward(0.0f, 0.0f, 1.0f);
     if (heading) {
@@ -83,7 +83,7 @@ glm::vec2 pushToward(GameObject& robot, const glm::vec3& direction) {
 // hospital), as waypoints from where the car is on, ending in the zone.
 // Empty when the level has none.
 std::vector<glm::vec2> markerRoute(GameManager& gm, const GameObject& zone, const glm::vec2& car) {
-    engine::AmbulanceLevels* entry = gm.level();
+    game::AmbulanceLevels* entry = gm.level();
     if (!entry) return {};
     GameObject* markers = (zone.CompareTag("PickCollider") ? entry->WayToPick : entry->WaytoDrop).get();
     if (!markers) return {};
@@ -115,8 +115,8 @@ std::string zoneName(const GameObject& zone) {
 
 void RescuePilot::stopMovers() {
     if (GameObject* go = moved_.get()) {
-        if (auto* walker = go->GetComponent<engine::ThirdPersonController>()) walker->clearInput();
-        if (auto* car = go->GetComponent<engine::VehicleController>()) car->clearInput();
+        if (auto* walker = go->GetComponent<packages::ThirdPersonController>()) walker->clearInput();
+        if (auto* car = go->GetComponent<packages::VehicleController>()) car->clearInput();
     }
     moved_.reset();
 }
@@ -154,7 +154,7 @@ bool RescuePilot::move(GameManager& gm) {
         zone = world_.findWithTag("VlcCollider");
         if (!zone)
             if (GameObject* wz = world_.findWithTag("WorkingCollider")) {
-                auto* check = wz->GetComponent<engine::WorkingCheck>();
+                auto* check = wz->GetComponent<game::WorkingCheck>();
                 if (!check || !check->once) zone = wz;
             }
         if (!zone) zone = world_.findWithTag("DropCollider");
@@ -194,7 +194,7 @@ void RescuePilot::walkTo(GameManager& gm, GameObject& robot, GameObject& zone, c
         activity_ = "waiting to walk to " + what + ": " + why;
         return;
     }
-    auto* walker = robot.GetComponent<engine::ThirdPersonController>();
+    auto* walker = robot.GetComponent<packages::ThirdPersonController>();
     moved_ = &robot;
     const glm::vec3 at = robot.transform().position();
     const glm::vec3 to = zone.transform().position();
@@ -217,7 +217,7 @@ void RescuePilot::walkTo(GameManager& gm, GameObject& robot, GameObject& zone, c
             if (!first) {
                 // Walking brought it no nearer: say what holds it.
                 GameObject* used = world_.findWithTag("WorkingCollider");
-                auto* check = used ? used->GetComponent<engine::WorkingCheck>() : nullptr;
+                auto* check = used ? used->GetComponent<game::WorkingCheck>() : nullptr;
                 if (check && check->once && planarDistance(robot, *used) < zoneRadius(*used) + 0.3f)
                     note("the robot is held in the used working zone and cannot walk to " + what +
                          "; put down before it");
@@ -266,7 +266,7 @@ void RescuePilot::walkTo(GameManager& gm, GameObject& robot, GameObject& zone, c
 
 void RescuePilot::driveTo(GameManager& gm, GameObject& car, GameObject& zone, const std::string& what) {
     const double now = world_.time().unscaledTime;
-    auto* controller = car.GetComponent<engine::VehicleController>();
+    auto* controller = car.GetComponent<packages::VehicleController>();
     auto* body = car.GetComponent<engine::Rigidbody>();
     if (!controller || !body) {
         activity_ = "the ambulance " + car.name() + " has no VehicleController and Rigidbody to drive";
@@ -285,7 +285,7 @@ void RescuePilot::driveTo(GameManager& gm, GameObject& car, GameObject& zone, co
     const glm::vec3 to = zone.transform().position();
     const glm::vec3 forward = car.transform().forward();
     auto creepInput = [&] {
-        engine::VehicleInput in;
+        packages::VehicleInput in;
         in.steer = std::clamp(headingError(forward, planar(to - at)) / 30.0f, -1.0f, 1.0f);
         in.throttle = controller->forwardSpeed() < 3.0f ? 0.5f : 0.0f;
         return in;

@@ -4,8 +4,8 @@
 
 namespace app {
 
-using engine::GameMode;
-using engine::Progress;
+using game::GameMode;
+using game::Progress;
 
 namespace {
 std::string modeLabel(GameMode mode) { return mode == GameMode::Jungle ? "Jungle" : "City"; }

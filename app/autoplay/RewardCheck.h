@@ -17,7 +17,7 @@ struct ModeProgress {
     int counter = 0;
     std::vector<bool> open;  // the unlock flags of levels 0..9
 
-    static ModeProgress read(engine::GameMode mode);
+    static ModeProgress read(game::GameMode mode);
 };
 
 struct RewardVerdict {
@@ -25,6 +25,6 @@ struct RewardVerdict {
     std::string text;  // "+1800, City 4 open", "none (last level)", or what is wrong
 };
 
-RewardVerdict checkReward(engine::GameMode mode, int level, const ModeProgress& before, const ModeProgress& after);
+RewardVerdict checkReward(game::GameMode mode, int level, const ModeProgress& before, const ModeProgress& after);
 
 }  // namespace app

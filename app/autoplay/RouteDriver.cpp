@@ -56,8 +56,8 @@ float RouteDriver::targetSpeed(const glm::vec2& at, const glm::vec2& heading) co
     return speed;
 }
 
-engine::VehicleInput RouteDriver::drive(const CarState& car, float dt) {
-    engine::VehicleInput in;
+packages::VehicleInput RouteDriver::drive(const CarState& car, float dt) {
+    packages::VehicleInput in;
     const glm::vec2 at = planar(car.position);
     if (!started_) {
         started_ = true;

@@ -44,7 +44,7 @@ public:
     bool gaveUp() const { return gaveUp_; }
 
     // The controls for the next `dt` seconds.
-    engine::VehicleInput drive(const CarState& car, float dt);
+    packages::VehicleInput drive(const CarState& car, float dt);
 
 private:
     float targetSpeed(const glm::vec2& at, const glm::vec2& heading) const;

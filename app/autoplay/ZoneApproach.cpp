@@ -102,7 +102,7 @@ void placeVehicle(GameObject& car, const glm::vec3& spot, float yaw) {
 
 void placeRobot(GameObject& robot, const glm::vec3& spot, float yaw) {
     robot.transform().setRotation(engine::quatFromEuler({0.0f, yaw, 0.0f}));
-    if (auto* walker = robot.GetComponent<engine::ThirdPersonController>())
+    if (auto* walker = robot.GetComponent<packages::ThirdPersonController>())
         walker->Teleport(spot + glm::vec3(0.0f, 0.02f, 0.0f));
     else
         robot.transform().setPosition(spot);

@@ -9,7 +9,7 @@
 
 namespace engine {
 class GameObject;
-}
+}  // namespace engine
 
 namespace app {
 

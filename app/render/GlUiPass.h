@@ -10,7 +10,7 @@
 
 namespace engine {
 class FontAtlas;
-}
+}  // namespace engine
 
 namespace app {
 

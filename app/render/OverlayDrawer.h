@@ -7,7 +7,7 @@
 
 namespace engine {
 class World;
-}
+}  // namespace engine
 
 namespace app {
 

@@ -25,12 +25,12 @@ float overlayScale(const glm::vec2& screen) {
     return std::sqrt((screen.x / kLayout.x) * (screen.y / kLayout.y));
 }
 
-BannerLayout layoutBanner(const engine::ShownBanner& banner, const glm::vec2& screen) {
+BannerLayout layoutBanner(const packages::ShownBanner& banner, const glm::vec2& screen) {
     // Banner sizes are in the network's device-independent pixels: placed on
     // the screen as the 1280 x 720 layout sees it, then scaled like the rest.
     const float s = overlayScale(screen);
     const glm::vec2 virt = screen / s;
-    const engine::AdRect a = banner.rectOn(static_cast<int>(std::lround(virt.x)), static_cast<int>(std::lround(virt.y)));
+    const packages::AdRect a = banner.rectOn(static_cast<int>(std::lround(virt.x)), static_cast<int>(std::lround(virt.y)));
     BannerLayout out;
     out.id = banner.id;
     // The network places banners from the top left, y down.
@@ -44,7 +44,7 @@ BannerLayout layoutBanner(const engine::ShownBanner& banner, const glm::vec2& sc
     return out;
 }
 
-FullScreenAdLayout layoutFullScreenAd(const engine::ShowingAd& ad, const glm::vec2& screen) {
+FullScreenAdLayout layoutFullScreenAd(const packages::ShowingAd& ad, const glm::vec2& screen) {
     const float s = overlayScale(screen);
     FullScreenAdLayout out;
     out.format = ad.format;
@@ -55,7 +55,7 @@ FullScreenAdLayout layoutFullScreenAd(const engine::ShowingAd& ad, const glm::ve
     out.label.rect = inset(out.panel, 24.0f * s);
     out.label.size = 48.0f * s;
     out.label.color = kInk;
-    if (ad.format == engine::AdFormat::Rewarded) {
+    if (ad.format == packages::AdFormat::Rewarded) {
         OverlayText t;
         if (ad.rewardEarned)
             t.text = "Reward earned";
@@ -74,7 +74,7 @@ FullScreenAdLayout layoutFullScreenAd(const engine::ShowingAd& ad, const glm::ve
     return out;
 }
 
-ConsentLayout layoutConsent(const engine::ShowingConsentForm& form, const glm::vec2& screen) {
+ConsentLayout layoutConsent(const packages::ShowingConsentForm& form, const glm::vec2& screen) {
     const float s = overlayScale(screen);
     ConsentLayout out;
     out.screen = {{0, 0}, screen};
@@ -120,14 +120,14 @@ engine::UIRect minimapRect(const glm::vec4& viewport, const glm::vec2& screen) {
     return {min, min + size};
 }
 
-MinimapLayout layoutMinimap(const engine::Minimap& map, const std::vector<engine::MapMarkerView>& markers,
+MinimapLayout layoutMinimap(const packages::Minimap& map, const std::vector<packages::MapMarkerView>& markers,
                             const glm::vec2& screen) {
     const float s = overlayScale(screen);
     MinimapLayout out;
     out.rect = minimapRect(map.viewport, screen);
     const glm::vec2 size = out.rect.size();
-    for (const engine::MapMarkerView& v : markers) {
-        const engine::MapMarker* marker = v.marker.get();
+    for (const packages::MapMarkerView& v : markers) {
+        const packages::MapMarker* marker = v.marker.get();
         if (!marker) continue;
         MinimapMarkerLayout m;
         m.position = out.rect.min + glm::clamp(v.position, 0.0f, 1.0f) * size;

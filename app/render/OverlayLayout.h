@@ -48,7 +48,7 @@ struct BannerLayout {
 };
 
 struct FullScreenAdLayout {
-    engine::AdFormat format = engine::AdFormat::Interstitial;
+    packages::AdFormat format = packages::AdFormat::Interstitial;
     engine::UIRect screen;
     engine::UIRect panel;
     OverlayText label;
@@ -81,14 +81,14 @@ struct MinimapLayout {
 // geometric mean of the two ratios.
 float overlayScale(const glm::vec2& screen);
 
-BannerLayout layoutBanner(const engine::ShownBanner& banner, const glm::vec2& screen);
-FullScreenAdLayout layoutFullScreenAd(const engine::ShowingAd& ad, const glm::vec2& screen);
-ConsentLayout layoutConsent(const engine::ShowingConsentForm& form, const glm::vec2& screen);
+BannerLayout layoutBanner(const packages::ShownBanner& banner, const glm::vec2& screen);
+FullScreenAdLayout layoutFullScreenAd(const packages::ShowingAd& ad, const glm::vec2& screen);
+ConsentLayout layoutConsent(const packages::ShowingConsentForm& form, const glm::vec2& screen);
 // The map's square in its corner of the screen: its viewport (x, y from the
 // top left of the 1280 x 720 layout) keeps its distance from the nearer
 // edges on screens of another shape.
 engine::UIRect minimapRect(const glm::vec4& viewport, const glm::vec2& screen);
-MinimapLayout layoutMinimap(const engine::Minimap& map, const std::vector<engine::MapMarkerView>& markers,
+MinimapLayout layoutMinimap(const packages::Minimap& map, const std::vector<packages::MapMarkerView>& markers,
                             const glm::vec2& screen);
 
 // Everything shown this frame, bottom first.

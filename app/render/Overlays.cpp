@@ -14,10 +14,10 @@ constexpr glm::vec4 kWhite{1.0f};
 constexpr glm::vec4 kInk{0.12f, 0.13f, 0.16f, 1.0f};
 constexpr glm::vec4 kPaper{0.97f, 0.97f, 0.95f, 1.0f};
 
-glm::vec4 accentFor(engine::AdFormat format) {
+glm::vec4 accentFor(packages::AdFormat format) {
     switch (format) {
-        case engine::AdFormat::Rewarded: return {0.95f, 0.7f, 0.15f, 1.0f};
-        case engine::AdFormat::AppOpen: return {0.25f, 0.7f, 0.4f, 1.0f};
+        case packages::AdFormat::Rewarded: return {0.95f, 0.7f, 0.15f, 1.0f};
+        case packages::AdFormat::AppOpen: return {0.25f, 0.7f, 0.4f, 1.0f};
         default: return {0.25f, 0.5f, 0.9f, 1.0f};
     }
 }
@@ -27,14 +27,14 @@ glm::vec4 accentFor(engine::AdFormat format) {
 OverlayLayout GameOverlays::layout(engine::World& world, const glm::vec2& screen) {
     OverlayLayout out;
     out.scale = overlayScale(screen);
-    if (engine::Minimap* map = engine::Minimap::instance();
+    if (packages::Minimap* map = packages::Minimap::instance();
         map && map->shown() && &map->gameObject().world() == &world)
         out.minimap = layoutMinimap(*map, map->markersInView(), screen);
-    if (auto* ads = world.findSystem<engine::AdNetwork>()) {
-        for (const engine::ShownBanner& b : ads->banners()) out.banners.push_back(layoutBanner(b, screen));
+    if (auto* ads = world.findSystem<packages::AdNetwork>()) {
+        for (const packages::ShownBanner& b : ads->banners()) out.banners.push_back(layoutBanner(b, screen));
         if (auto ad = ads->showing()) out.fullScreenAd = layoutFullScreenAd(*ad, screen);
     }
-    if (auto* consent = world.findSystem<engine::ConsentSimulator>())
+    if (auto* consent = world.findSystem<packages::ConsentSimulator>())
         if (auto form = consent->showing()) out.consent = layoutConsent(*form, screen);
     return out;
 }
@@ -44,15 +44,15 @@ OverlayHit GameOverlays::overlayHit(engine::World& world, const glm::vec2& point
 }
 
 bool GameOverlays::press(engine::World& world, const OverlayHit& hit) {
-    auto* ads = world.findSystem<engine::AdNetwork>();
-    auto* consent = world.findSystem<engine::ConsentSimulator>();
+    auto* ads = world.findSystem<packages::AdNetwork>();
+    auto* consent = world.findSystem<packages::ConsentSimulator>();
     switch (hit.button) {
         case OverlayButton::CloseAd: return ads && ads->closeShowing();
         case OverlayButton::ClickAd: return ads && ads->clickShowing();
         case OverlayButton::Banner: return ads && ads->clickBanner(hit.bannerId);
-        case OverlayButton::Consent: return consent && consent->answer(engine::ConsentChoice::Consent);
-        case OverlayButton::Decline: return consent && consent->answer(engine::ConsentChoice::Decline);
-        case OverlayButton::Dismiss: return consent && consent->answer(engine::ConsentChoice::Dismiss);
+        case OverlayButton::Consent: return consent && consent->answer(packages::ConsentChoice::Consent);
+        case OverlayButton::Decline: return consent && consent->answer(packages::ConsentChoice::Decline);
+        case OverlayButton::Dismiss: return consent && consent->answer(packages::ConsentChoice::Dismiss);
         case OverlayButton::None:
         case OverlayButton::Blocked: return false;
     }

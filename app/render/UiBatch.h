@@ -13,7 +13,7 @@
 
 namespace engine {
 class Texture;
-}
+}  // namespace engine
 
 namespace app {
 

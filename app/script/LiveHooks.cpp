@@ -40,7 +40,7 @@ bool buttonBinds(const engine::Button& b, const std::string& type, const std::st
 
 ScriptHooks makeLiveHooks(engine::World& world, std::function<bool(const std::string&, std::string&)> screenshot) {
     ScriptHooks h;
-    const std::map<std::string, int, std::less<>> eventBaseline = engine::AnalyticsService::current().counts();
+    const std::map<std::string, int, std::less<>> eventBaseline = packages::AnalyticsService::current().counts();
     h.sceneKnown = [](const std::string& s, std::string& canonical) {
         auto e = sceneEntry(s);
         if (e) canonical = e->name;
@@ -90,7 +90,7 @@ ScriptHooks makeLiveHooks(engine::World& world, std::function<bool(const std::st
         return true;
     };
     h.eventCount = [eventBaseline](const std::string& name) {
-        const int now = engine::AnalyticsService::current().count(name);
+        const int now = packages::AnalyticsService::current().count(name);
         auto it = eventBaseline.find(name);
         return now - (it == eventBaseline.end() ? 0 : it->second);
     };
@@ -98,9 +98,9 @@ ScriptHooks makeLiveHooks(engine::World& world, std::function<bool(const std::st
         engine::Network::setInternetReachability(online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
                                                         : engine::NetworkReachability::NotReachable);
     };
-    h.setAdsFill = [](bool fill) { engine::Settings::current().override("ads.fill", fill ? "always" : "never"); };
+    h.setAdsFill = [](bool fill) { packages::Settings::current().override("ads.fill", fill ? "always" : "never"); };
     h.adClose = [&world](bool earned, std::string& error) {
-        auto& network = world.system<engine::AdNetwork>();
+        auto& network = world.system<packages::AdNetwork>();
         if (!network.showing()) {
             error = "no ad showing";
             return false;

@@ -4,7 +4,9 @@
 
 #include <utility>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 namespace {
 
 double gOffset = 0.0;

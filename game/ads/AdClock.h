@@ -4,7 +4,9 @@
 // a scripted run can move it hours ahead without running the frames.
 #include <functional>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class AdClock {
 public:

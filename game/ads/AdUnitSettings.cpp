@@ -6,7 +6,9 @@
 #include <string>
 #include <utility>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 namespace {
 
 struct Role {

@@ -15,9 +15,13 @@
 
 #include <string_view>
 
-namespace engine {
-
+namespace packages {
 class Settings;
+}  // namespace packages
+#include "game/Layer.h"
+
+namespace game {
+
 
 enum class AdUnitSet { Real, Test };
 
@@ -31,4 +35,4 @@ void applyAdUnitSettings(AdmobId& ids, AdUnitSet set, const Settings& settings);
 // `sceneValue`.
 bool useTestAdUnits(bool sceneValue, const Settings& settings);
 
-}  // namespace engine
+}  // namespace game

@@ -20,7 +20,9 @@
 #include "packages/adsdk/RewardedAd.h"
 #include "packages/settings/Settings.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 Handle<AdmobAdsManager> AdmobAdsManager::Instance;
 bool AdmobAdsManager::isSmallBannerLoaded = false;

@@ -25,14 +25,18 @@
 #include <optional>
 #include <string>
 
-namespace engine {
-
+namespace packages {
 class AdNetwork;
 class AppOpenAd;
 class BannerView;
 class InterstitialAd;
 class RewardedAd;
 struct InitializationStatus;
+}  // namespace packages
+#include "game/Layer.h"
+
+namespace game {
+
 
 class AdmobAdsManager : public MediationHandler {
 public:

@@ -9,7 +9,9 @@
 #include "game/ads/PaidLine.h"
 #include "packages/adsdk/AppOpenAd.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 bool AdmobAdsManager::IsAppOpenAdAvailable() {
     return appOpenAd && appOpenAd->CanShowAd() && AdClock::now() < appOpenExpireTime;

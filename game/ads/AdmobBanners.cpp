@@ -9,7 +9,9 @@
 
 #include <exception>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 namespace {
 
 struct BannerLines {

@@ -2,7 +2,9 @@
 
 #include <array>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 namespace {
 
 constexpr std::array<std::string_view, kAdmobGAEventCount> kNames = {

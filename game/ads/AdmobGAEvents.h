@@ -6,7 +6,9 @@
 #include <optional>
 #include <string_view>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 #define HR_ADMOB_GA_EVENTS(X) \
     X(Initializing) X(Initialized) X(LoadAppOpenHighAd) X(AppOpenAdNoInventoryHigh) \

@@ -2,7 +2,9 @@
 
 #include "game/ads/Logging.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 void AdmobGA_Helper::GA_Log(AdmobGAEvents log) {
     if (log == AdmobGAEvents::InterstialOffline) Logging::Log("GG >> Admob_iad_ShowCall_Offline");

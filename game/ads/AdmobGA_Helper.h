@@ -6,7 +6,9 @@
 
 #include <string_view>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class AdmobGA_Helper {
 public:

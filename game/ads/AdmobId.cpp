@@ -2,7 +2,9 @@
 
 #include "engine/reflect/Reflect.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_RECORD(AdmobId, [](auto& t) {
     t.field("ADMOB_APP_ID", &AdmobId::ADMOB_APP_ID);

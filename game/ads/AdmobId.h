@@ -3,7 +3,9 @@
 // manager. The app identifier is kept with the set but not used by the game.
 #include <string>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 struct AdmobId {
     std::string ADMOB_APP_ID;

@@ -8,7 +8,9 @@
 #include "game/ads/PaidLine.h"
 #include "packages/adsdk/InterstitialAd.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 bool AdmobAdsManager::IsInterstitialAdReady() { return interstitialAd && interstitialAd->CanShowAd(); }
 

@@ -6,7 +6,9 @@
 #include "game/ads/PaidLine.h"
 #include "packages/adsdk/RewardedAd.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 bool AdmobAdsManager::IsRewardedAdReady() { return rewardedAd && rewardedAd->CanShowAd(); }
 

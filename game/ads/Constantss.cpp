@@ -1,6 +1,8 @@
 #include "game/ads/Constantss.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 bool Constantss::isAdPlaying = false;
 bool Constantss::isGamePaused = false;

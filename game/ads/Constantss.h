@@ -3,7 +3,9 @@
 // an interstitial opens until it closes.
 #include <string>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 struct Constantss {
     static bool isAdPlaying;        // false at start

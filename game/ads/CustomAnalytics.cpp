@@ -2,8 +2,10 @@
 
 #include "packages/analytics/AnalyticsService.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 void CustomAnalytics::LogEvent(std::string_view name) { AnalyticsService::current().LogEvent(name); }
 
-}  // namespace engine
+}  // namespace game

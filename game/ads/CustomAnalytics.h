@@ -2,7 +2,9 @@
 // Logs one analytics event by its bare name on the game's analytics service.
 #include <string_view>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class CustomAnalytics {
 public:

@@ -4,7 +4,9 @@
 #include "engine/reflect/Reflect.h"
 #include "game/ads/CustomAnalytics.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 Handle<GAnalytics> GAnalytics::Instance;
 

@@ -7,7 +7,9 @@
 
 #include <string>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class GAnalytics : public Behaviour {
 public:

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <limits>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 int countInterstitialEvent(const std::string& key, const std::string& eventPrefix) {
     const std::int64_t next = static_cast<std::int64_t>(PlayerPrefs::GetInt(key, 0)) + 1;

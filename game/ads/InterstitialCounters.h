@@ -8,7 +8,9 @@
 //   "showinter"   "ShowInter_" + n    every interstitial shown
 #include <string>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 // Returns the new value. A stored value at the top of the integer range
 // stays there instead of wrapping round.
@@ -18,4 +20,4 @@ inline int countInterstitialLoadCall() { return countInterstitialEvent("LoadInte
 inline int countInterstitialLoaded() { return countInterstitialEvent("LoadedInter", "LoadedInter_"); }
 inline int countInterstitialShown() { return countInterstitialEvent("showinter", "ShowInter_"); }
 
-}  // namespace engine
+}  // namespace game

@@ -2,8 +2,10 @@
 
 #include "engine/platform/Log.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 void Logging::Log(std::string_view message) { engine::Log::info(message); }
 
-}  // namespace engine
+}  // namespace game

@@ -3,7 +3,9 @@
 // through here (or straight to the log; the two look the same).
 #include <string_view>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class Logging {
 public:

@@ -3,7 +3,9 @@
 #include "engine/platform/Log.h"
 #include "engine/reflect/Reflect.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 AdLoadingStatus MediationHandler::iAdStatus = AdLoadingStatus::NotLoaded;
 AdLoadingStatus MediationHandler::smallBannerStatus = AdLoadingStatus::NotLoaded;

@@ -12,7 +12,9 @@
 #include <optional>
 #include <string_view>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 // Where a banner sits: the ad network's own positions (AdTypes.h), passed
 // through unchanged: Top 0, Bottom 1, TopLeft 2, TopRight 3, BottomLeft 4,

@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 // "<label> (currency: <code>, value: <micros>" -- the line has always been
 // written without its closing parenthesis, and log readers expect it so.
 std::string paidLine(std::string_view label, const AdValue& value);
 
-}  // namespace engine
+}  // namespace game

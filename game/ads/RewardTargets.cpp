@@ -2,7 +2,9 @@
 
 #include "game/ads/AdmobAdsManager.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 namespace {
 
 struct TargetFlag {

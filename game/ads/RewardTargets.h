@@ -6,7 +6,9 @@
 #include <array>
 #include <string_view>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 // In the order the rewarded loading panel grants them.
 enum class RewardTarget {

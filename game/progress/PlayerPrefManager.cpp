@@ -8,7 +8,9 @@
 
 #include <memory>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(PlayerPrefManager, [](auto& t) {
     t.op("SetGameCoins", &PlayerPrefManager::SetGameCoins);

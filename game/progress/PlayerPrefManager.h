@@ -5,7 +5,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class PlayerPrefManager : public Behaviour {
 public:

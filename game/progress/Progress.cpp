@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <limits>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 namespace {
 

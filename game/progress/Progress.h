@@ -36,7 +36,9 @@
 // one always owned). Each such read logs one warning naming the key.
 #include <string>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 enum class GameMode : int { None = 0, City = 1, Jungle = 2, MegaRamp = 3 };
 

@@ -8,7 +8,9 @@
 
 #include <fmt/format.h>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 std::vector<std::string> checkClippingTables(const std::string& label, const std::vector<GameObject*>& objects,
                                              const LayerNames& layers) {

@@ -8,8 +8,12 @@
 #include "game/quality/LayerNames.h"
 
 namespace engine {
-
 class GameObject;
+}  // namespace engine
+#include "game/Layer.h"
+
+namespace game {
+
 
 // One line per change tidying would make: "scenes/x.json: Main Camera:
 // ManualCameraClipping: layerClipDistances[8]: ...". A table with no Camera
@@ -21,4 +25,4 @@ std::vector<std::string> checkClippingTables(const std::string& label, const std
 // are reported as well).
 std::vector<std::string> checkShippedClippingTables(const std::filesystem::path& contentRoot);
 
-}  // namespace engine
+}  // namespace game

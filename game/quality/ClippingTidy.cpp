@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 ClippingTable tidyClippingTable(ClippingTable table, const LayerNames& layers) {
     for (std::size_t i = 0; i < table.entries.size(); ++i) {

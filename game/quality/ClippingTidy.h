@@ -14,7 +14,9 @@
 #include "game/quality/LayerNames.h"
 #include "game/quality/ManualCameraClipping.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 inline constexpr const char* kLayerNotDefined = "Layer Not Defined";
 

@@ -7,7 +7,9 @@
 #include <set>
 #include <sstream>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 LayerNames LayerNames::fromFile(const std::filesystem::path& file, std::vector<std::string>& faults) {
     std::ifstream in(file, std::ios::binary);

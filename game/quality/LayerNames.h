@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class LayerNames {
 public:

@@ -5,7 +5,9 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_RECORD(LayerClipDistance, [](auto& t) {
     t.field("layerName", &LayerClipDistance::layerName);

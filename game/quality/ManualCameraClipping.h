@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 struct LayerClipDistance {
     std::string layerName;

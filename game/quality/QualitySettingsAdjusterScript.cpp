@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 const EnumTable& hrEnumTable(QualitySettingsAdjusterScript::SceneType*) {
     static const EnumTable t{{"Mainmenu", 0}, {"Gameplay", 1}};

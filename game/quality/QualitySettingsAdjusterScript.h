@@ -12,7 +12,9 @@
 #include <utility>
 #include <vector>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class QualitySettingsAdjusterScript : public Behaviour {
 public:

@@ -6,7 +6,9 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(camera_quality_set, [](auto& t) {
     t.field("cam", &camera_quality_set::cam);

@@ -7,8 +7,12 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-
 class Camera;
+}  // namespace engine
+#include "game/Layer.h"
+
+namespace game {
+
 
 class camera_quality_set : public Behaviour {
 public:

@@ -10,7 +10,9 @@
 #include "game/rescue/GameManager.h"
 #include "game/rescue/RobotController.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 void ActionParts::missing(std::string_view what) const {
     if (report_) Log::warningf("GameManager.{}: {} is missing; skipped", action_, what);

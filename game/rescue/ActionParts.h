@@ -13,11 +13,15 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
+class Animator;
+class GameObject;
+}  // namespace engine
+#include "game/Layer.h"
+
+namespace game {
 
 class AmbulanceController;
-class Animator;
 class GameManager;
-class GameObject;
 class RobotController;
 struct AmbulanceLevels;
 

@@ -4,7 +4,9 @@
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(AmbulanceArrow, [](auto& t) { t.field("target", &AmbulanceArrow::target); });
 

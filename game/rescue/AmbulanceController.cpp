@@ -16,7 +16,9 @@
 #include "packages/heli/HelicopterController.h"
 #include "packages/vehicle/VehicleController.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(AmbulanceController, [](auto& t) {
     t.field("PlayerPoint", &AmbulanceController::PlayerPoint);

@@ -9,10 +9,14 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-
 class Animator;
 class Collider;
 class GameObject;
+}  // namespace engine
+#include "game/Layer.h"
+
+namespace game {
+
 
 class AmbulanceController : public Behaviour {
 public:

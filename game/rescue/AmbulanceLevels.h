@@ -8,9 +8,13 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-
 class GameObject;
 class Transform;
+}  // namespace engine
+#include "game/Layer.h"
+
+namespace game {
+
 
 struct AmbulanceLevels {
     std::string Name;                         // label in the scene file only

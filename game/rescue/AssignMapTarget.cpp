@@ -7,7 +7,9 @@
 #include "game/rescue/RescueTriggerHelpers.h"
 #include "packages/minimap/Minimap.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(AssignMapTarget, [](auto&) {});
 

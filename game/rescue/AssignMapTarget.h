@@ -3,7 +3,9 @@
 // (the robot, an ambulance); nothing in Mega Ramp mode.
 #include "engine/core/Component.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class AssignMapTarget : public Behaviour {
 public:

@@ -10,7 +10,9 @@
 #include "game/util/ObjectList.h"
 #include "packages/minimap/Minimap.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(FlyingCarController, [](auto& t) {
     t.field("MianGroundAmbulance", &FlyingCarController::MianGroundAmbulance);

@@ -9,8 +9,12 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-
 class GameObject;
+}  // namespace engine
+#include "game/Layer.h"
+
+namespace game {
+
 
 class FlyingCarController : public Behaviour {
 public:

@@ -25,7 +25,9 @@
 #include "packages/character/OrbitCamera.h"
 #include "packages/vehicle/VehiclePresets.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_RECORD(AmbulanceLevels, [](auto& t) {
     t.field("Name", &AmbulanceLevels::Name);

@@ -26,14 +26,18 @@
 #include "game/rescue/AmbulanceLevels.h"
 
 namespace engine {
-
 class AudioSource;
-class FlyingCarController;
 class GameObject;
 class Image;
+class Text;
+}  // namespace engine
+#include "game/Layer.h"
+
+namespace game {
+
+class FlyingCarController;
 class MediationHandler;
 class RobotController;
-class Text;
 
 class GameManager : public Behaviour {
 public:

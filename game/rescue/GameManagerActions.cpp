@@ -12,7 +12,9 @@
 #include "game/rescue/AmbulanceLevels.h"
 #include "game/rescue/GameManager.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 namespace {
 

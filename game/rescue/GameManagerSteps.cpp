@@ -13,7 +13,9 @@
 #include "game/rescue/StepScript.h"
 #include "game/rescue/RescueTriggerHelpers.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 namespace {
 

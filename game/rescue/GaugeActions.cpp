@@ -16,7 +16,9 @@
 #include "game/rescue/GameManager.h"
 #include "game/rescue/SwayAngle.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 namespace {
 

@@ -7,7 +7,9 @@
 #include "engine/reflect/Reflect.h"
 #include "game/rescue/RescueTriggerHelpers.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(HitAnimal, [](auto&) {});
 

@@ -3,7 +3,9 @@
 // runs into it plays the clip "Death" on the clip player of the car's child 0.
 #include "engine/core/Component.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class HitAnimal : public Behaviour {
 public:

@@ -8,7 +8,9 @@
 #include "engine/reflect/Reflect.h"
 #include "game/scenes/CutScene4.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(Hitcar, [](auto&) {});
 

@@ -3,7 +3,9 @@
 // into this trigger and its animator is switched to the crashed state.
 #include "engine/core/Component.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class Hitcar : public Behaviour {
 public:

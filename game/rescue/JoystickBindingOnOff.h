@@ -3,7 +3,9 @@
 // on the same object: on when switched on, off when switched off.
 #include "engine/core/Component.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class JoystickBindingOnOff : public Behaviour {
 public:

@@ -9,7 +9,9 @@
 #include "engine/reflect/Reflect.h"
 #include "game/stunt/StuntGameManager.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(Landing, [](auto& t) {
     t.field("heroAnim", &Landing::heroAnim);

@@ -6,8 +6,12 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-
 class Animator;
+}  // namespace engine
+#include "game/Layer.h"
+
+namespace game {
+
 
 class Landing : public Behaviour {
 public:

@@ -3,7 +3,9 @@
 // looks at the child "LookTarget" of the level entry's Patient.
 #include "engine/core/Component.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class LookAtPatient : public Behaviour {
 public:

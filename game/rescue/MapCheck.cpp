@@ -5,7 +5,9 @@
 #include "game/rescue/GameManager.h"
 #include "packages/minimap/MapMarker.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(MapCheck, [](auto& t) { t.op("CrossCheck", &MapCheck::CrossCheck); });
 

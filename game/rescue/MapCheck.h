@@ -3,7 +3,9 @@
 // marker if the rescue minimap is showing.
 #include "engine/core/Component.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class MapCheck : public Behaviour {
 public:

@@ -4,7 +4,9 @@
 #include "engine/reflect/Reflect.h"
 #include "packages/minimap/MapMarker.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(MapIconCheck, [](auto&) {});
 

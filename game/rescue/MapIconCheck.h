@@ -3,7 +3,9 @@
 // switched off or removed.
 #include "engine/core/Component.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class MapIconCheck : public Behaviour {
 public:

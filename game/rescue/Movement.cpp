@@ -4,10 +4,12 @@
 #include "engine/core/World.h"
 #include "engine/reflect/Reflect.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(Movement, [](auto& t) { t.field("movementVector", &Movement::movementVector); });
 
 void Movement::Update() { transform().Translate(movementVector * world().time().deltaTime); }
 
-}  // namespace engine
+}  // namespace game

@@ -5,7 +5,9 @@
 
 #include <glm/glm.hpp>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class Movement : public Behaviour {
 public:

@@ -12,7 +12,9 @@
 #include "packages/minimap/Minimap.h"
 #include "packages/vehicle/VehicleController.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 namespace {
 

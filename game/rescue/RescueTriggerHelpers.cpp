@@ -7,7 +7,9 @@
 #include "packages/minimap/Minimap.h"
 #include "packages/touch/VirtualJoystick.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 void setActiveIfAny(const Handle<GameObject>& object, bool active) {
     if (GameObject* go = object.get()) go->SetActive(active);

@@ -7,12 +7,18 @@
 #include <string_view>
 
 namespace engine {
-
 class Behaviour;
 class Collider;
 class GameObject;
+}  // namespace engine
+namespace packages {
 class Minimap;
 class VirtualJoystick;
+}  // namespace packages
+#include "game/Layer.h"
+
+namespace game {
+
 
 // Sets `object` active or inactive when it exists.
 void setActiveIfAny(const Handle<GameObject>& object, bool active);
@@ -42,4 +48,4 @@ void reachCheckpoint(Behaviour& owner, Collider& checkpoint, GameObject* particl
 // One warning line naming the behaviour and what is missing.
 void logMissing(std::string_view who, std::string_view what);
 
-}  // namespace engine
+}  // namespace game

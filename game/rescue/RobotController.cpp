@@ -17,7 +17,9 @@
 #include "packages/touch/TouchButton.h"
 #include "packages/touch/VirtualJoystick.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(RobotController, [](auto& t) {
     t.field("pos", &RobotController::pos);

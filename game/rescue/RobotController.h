@@ -8,10 +8,14 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-
-class GameManager;
 class GameObject;
 class Transform;
+}  // namespace engine
+#include "game/Layer.h"
+
+namespace game {
+
+class GameManager;
 
 class RobotController : public Behaviour {
 public:

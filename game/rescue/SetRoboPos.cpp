@@ -5,7 +5,9 @@
 #include "engine/platform/Log.h"
 #include "engine/reflect/Reflect.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(SetRoboPos, [](auto& t) { t.field("roboPos", &SetRoboPos::roboPos); });
 

@@ -4,8 +4,12 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-
 class Transform;
+}  // namespace engine
+#include "game/Layer.h"
+
+namespace game {
+
 
 class SetRoboPos : public Behaviour {
 public:

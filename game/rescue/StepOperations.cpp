@@ -21,7 +21,9 @@
 #include "packages/character/OrbitCamera.h"
 #include "packages/minimap/Minimap.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 void logStepSkipped(const StepPlace& where, std::string_view what) {
     Log::warningf("Rescue step skipped: level {} row {} ({}): {}", where.level, where.row, where.column, what);

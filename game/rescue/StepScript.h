@@ -17,9 +17,13 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
+class GameObject;
+}  // namespace engine
+#include "game/Layer.h"
+
+namespace game {
 
 class GameManager;
-class GameObject;
 
 // One thing a row does. The names follow the step notation of the level
 // design: "zone WP i", "cam H/V", "yaw q+Y", "show B" and so on.

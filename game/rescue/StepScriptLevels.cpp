@@ -8,7 +8,9 @@
 
 #include "game/rescue/GameManager.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 namespace {
 

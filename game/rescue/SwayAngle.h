@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 inline float lerpAngle(float a, float b, float t) {
     float d = (b - a) - 360.0f * std::floor((b - a) / 360.0f);

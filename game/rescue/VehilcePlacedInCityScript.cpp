@@ -5,7 +5,9 @@
 #include "engine/reflect/Reflect.h"
 #include "game/rescue/RescueTriggerHelpers.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(VehilcePlacedInCityScript, [](auto& t) {
     t.field("WatchVideoPanel", &VehilcePlacedInCityScript::WatchVideoPanel);

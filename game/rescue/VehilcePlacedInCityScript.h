@@ -9,8 +9,12 @@
 #include "engine/reflect/FieldCodec.h"
 
 namespace engine {
-
 class GameObject;
+}  // namespace engine
+#include "game/Layer.h"
+
+namespace game {
+
 
 enum class VehicleType { FlyingAmbulance = 0, SportsCar, TruckTrailer, TukTuk, BurgerCar };
 inline const EnumTable& hrEnumTable(VehicleType*) {

@@ -7,7 +7,9 @@
 #include "game/rescue/GameManager.h"
 #include "game/rescue/RobotController.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(WorkingCheck, [](auto& t) { t.field("once", &WorkingCheck::once); });
 

@@ -4,7 +4,9 @@
 // itself, so there is never more than one working zone.
 #include "engine/core/Component.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class WorkingCheck : public Behaviour {
 public:

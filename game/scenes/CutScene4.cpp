@@ -4,7 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Reflect.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(CutScene4, [](auto& t) {
     t.field("Drivers", &CutScene4::Drivers);

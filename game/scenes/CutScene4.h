@@ -13,9 +13,13 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
-
 class AudioSource;
 class GameObject;
+}  // namespace engine
+#include "game/Layer.h"
+
+namespace game {
+
 
 class CutScene4 : public Behaviour {
 public:

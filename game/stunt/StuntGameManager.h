@@ -11,8 +11,12 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-
 class GameObject;
+}  // namespace engine
+#include "game/Layer.h"
+
+namespace game {
+
 
 class StuntGameManager : public Behaviour {
 public:

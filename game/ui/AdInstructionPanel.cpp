@@ -2,8 +2,10 @@
 
 #include "engine/reflect/Reflect.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(AdInstructionPanel, [](auto&) {});
 
-}  // namespace engine
+}  // namespace game

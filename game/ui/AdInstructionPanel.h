@@ -3,8 +3,10 @@
 // its own.
 #include "engine/core/Component.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class AdInstructionPanel : public Behaviour {};
 
-}  // namespace engine
+}  // namespace game

@@ -12,7 +12,9 @@
 #include "engine/ui/UIHitTest.h"
 #include "engine/ui/UILayout.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(ButtonKey, [](auto& t) { t.field("key", &ButtonKey::key); });
 

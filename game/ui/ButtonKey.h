@@ -10,7 +10,9 @@
 
 #include "engine/core/Component.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class ButtonKey : public Behaviour {
 public:

@@ -7,7 +7,9 @@
 #include "game/progress/Progress.h"
 #include "game/rescue/GameManager.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(CheckForMode, [](auto& t) {
     t.field("managerScript", &CheckForMode::managerScript);

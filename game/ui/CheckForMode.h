@@ -11,9 +11,13 @@
 #include "engine/render/Material.h"
 
 namespace engine {
+class GameObject;
+}  // namespace engine
+#include "game/Layer.h"
+
+namespace game {
 
 class GameManager;
-class GameObject;
 
 class CheckForMode : public Behaviour {
 public:

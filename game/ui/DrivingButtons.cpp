@@ -5,7 +5,9 @@
 #include "packages/vehicle/VehicleController.h"
 #include "packages/vehicle/VehicleRegistry.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(DrivingButtons, [](auto& t) {
     t.op("GasOn", &DrivingButtons::GasOn);

@@ -9,9 +9,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
-namespace engine {
-
+namespace packages {
 class VehicleController;
+}  // namespace packages
+#include "game/Layer.h"
+
+namespace game {
+
 
 class DrivingButtons : public Behaviour {
 public:

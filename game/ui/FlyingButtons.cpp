@@ -4,7 +4,9 @@
 #include "engine/reflect/Reflect.h"
 #include "packages/heli/HelicopterController.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(FlyingButtons, [](auto& t) {
     t.op("UpOn", &FlyingButtons::UpOn);

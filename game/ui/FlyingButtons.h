@@ -7,9 +7,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
-namespace engine {
-
+namespace packages {
 class HelicopterController;
+}  // namespace packages
+#include "game/Layer.h"
+
+namespace game {
+
 
 class FlyingButtons : public Behaviour {
 public:

@@ -5,7 +5,9 @@
 #include "engine/reflect/Reflect.h"
 #include "game/rescue/GameManager.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(OffWorkingPanel, [](auto& t) { t.op("OffIt", &OffWorkingPanel::OffIt); });
 

@@ -4,7 +4,9 @@
 // A panel closed by anything else before then moves nothing.
 #include "engine/core/Component.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class OffWorkingPanel : public Behaviour {
 public:

@@ -10,7 +10,9 @@
 #include "packages/touch/LookArea.h"
 #include "packages/touch/VirtualJoystick.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(OnFootControls, [](auto& t) {
     t.field("joystick", &OnFootControls::joystick);

@@ -15,12 +15,16 @@
 #include "engine/core/Handle.h"
 #include "packages/character/MoveInput.h"
 
-namespace engine {
-
+namespace packages {
 class LookArea;
 class OrbitCamera;
 class ThirdPersonController;
 class VirtualJoystick;
+}  // namespace packages
+#include "game/Layer.h"
+
+namespace game {
+
 
 class OnFootControls : public Behaviour {
 public:

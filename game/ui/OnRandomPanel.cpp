@@ -8,7 +8,9 @@
 #include "engine/platform/Log.h"
 #include "engine/reflect/Reflect.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(OnRandomPanel, [](auto& t) { t.field("panels", &OnRandomPanel::panels); });
 

@@ -8,8 +8,12 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-
 class GameObject;
+}  // namespace engine
+#include "game/Layer.h"
+
+namespace game {
+
 
 class OnRandomPanel : public Behaviour {
 public:

@@ -7,7 +7,9 @@
 #include "engine/scenes/SceneManager.h"
 #include "game/progress/Progress.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(QuickStart, [](auto& t) {
     t.op("PickCity", &QuickStart::PickCity);

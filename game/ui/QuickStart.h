@@ -7,7 +7,9 @@
 
 #include "engine/core/Component.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class QuickStart : public Behaviour {
 public:

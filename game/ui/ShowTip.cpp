@@ -8,7 +8,9 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Text.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(ShowTip, [](auto& t) {
     t.field("tips", &ShowTip::tips);

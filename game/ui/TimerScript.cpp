@@ -13,7 +13,9 @@
 #include "game/stunt/StuntGameManager.h"
 #include "game/ui/Ui_Handler.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(TimerScript, [](auto& t) {
     t.field("timerText", &TimerScript::timerText);

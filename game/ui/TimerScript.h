@@ -8,8 +8,12 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-
 class Text;
+}  // namespace engine
+#include "game/Layer.h"
+
+namespace game {
+
 
 class TimerScript : public Behaviour {
 public:

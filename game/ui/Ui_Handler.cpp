@@ -17,7 +17,9 @@
 #include "game/rescue/GameManager.h"
 #include "game/stunt/StuntGameManager.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(Ui_Handler, [](auto& t) {
     t.field("Complete_Pannel", &Ui_Handler::Complete_Pannel);

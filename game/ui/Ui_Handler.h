@@ -7,10 +7,14 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-
-class GameManager;
 class GameObject;
 class Text;
+}  // namespace engine
+#include "game/Layer.h"
+
+namespace game {
+
+class GameManager;
 
 class Ui_Handler : public Behaviour {
 public:

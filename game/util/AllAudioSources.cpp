@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Reflect.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(AllAudioSources, [](auto& t) { t.field("source", &AllAudioSources::source); });
 

@@ -6,8 +6,12 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-
 class GameObject;
+}  // namespace engine
+#include "game/Layer.h"
+
+namespace game {
+
 
 class AllAudioSources : public Behaviour {
 public:

@@ -3,7 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/reflect/Reflect.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(DestroyThis, [](auto& t) { t.op("DestroyIt", &DestroyThis::DestroyIt); });
 

@@ -3,7 +3,9 @@
 // 4 seconds after its first frame, or at once when it hits anything.
 #include "engine/core/Component.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class DestroyThis : public Behaviour {
 public:

@@ -3,10 +3,12 @@
 #include "engine/core/Engine.h"
 #include "engine/reflect/Reflect.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(DontDestroy, [](auto&) {});
 
 void DontDestroy::Start() { DontDestroyOnLoad(gameObject()); }
 
-}  // namespace engine
+}  // namespace game

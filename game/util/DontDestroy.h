@@ -3,7 +3,9 @@
 // first frame on.
 #include "engine/core/Component.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class DontDestroy : public Behaviour {
 public:

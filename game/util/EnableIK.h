@@ -4,7 +4,9 @@
 // their targets.
 #include "engine/core/Component.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class EnableIK : public Behaviour {
 public:

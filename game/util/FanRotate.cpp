@@ -3,7 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/reflect/Reflect.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 const EnumTable& hrEnumTable(FanRotate::Axis*) {
     static const EnumTable t{{"X", 0}, {"Y", 1}, {"Z", 2}};

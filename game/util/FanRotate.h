@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class FanRotate : public Behaviour {
 public:

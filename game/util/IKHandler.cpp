@@ -5,7 +5,9 @@
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(IKHandler, [](auto& t) {
     t.field("ikActive", &IKHandler::ikActive);

@@ -8,8 +8,12 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-
 class Transform;
+}  // namespace engine
+#include "game/Layer.h"
+
+namespace game {
+
 
 class IKHandler : public Behaviour, public AnimatorIKReceiver {
 public:

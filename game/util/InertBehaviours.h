@@ -4,7 +4,9 @@
 #include "engine/core/Component.h"
 #include "game/util/ObjectList.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 // Holds a list of effect objects that nothing reads.
 class EffectsController : public Behaviour {

@@ -5,7 +5,9 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Light.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(LightOnOff, [](auto& t) {
     t.field("light", &LightOnOff::light);

@@ -6,8 +6,12 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-
 class Light;
+}  // namespace engine
+#include "game/Layer.h"
+
+namespace game {
+
 
 class LightOnOff : public Behaviour {
 public:

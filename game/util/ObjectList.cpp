@@ -1,6 +1,8 @@
 #include "game/util/ObjectList.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 int setAllActive(const ObjectList& objects, bool active) {
     int empty = 0;

@@ -6,7 +6,9 @@
 
 #include <vector>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 using ObjectList = std::vector<Handle<GameObject>>;
 
@@ -14,4 +16,4 @@ using ObjectList = std::vector<Handle<GameObject>>;
 // Returns how many entries were empty.
 int setAllActive(const ObjectList& objects, bool active);
 
-}  // namespace engine
+}  // namespace game

@@ -2,10 +2,12 @@
 
 #include "engine/reflect/Reflect.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(OffObjects, [](auto& t) { t.field("objects", &OffObjects::objects); });
 
 void OffObjects::OnEnable() { setAllActive(objects, false); }
 
-}  // namespace engine
+}  // namespace game

@@ -3,7 +3,9 @@
 #include "engine/core/Component.h"
 #include "game/util/ObjectList.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class OffObjects : public Behaviour {
 public:

@@ -2,7 +2,9 @@
 
 #include "engine/reflect/Reflect.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(OffOnObjects, [](auto& t) { t.field("objects", &OffOnObjects::objects); });
 
@@ -10,4 +12,4 @@ void OffOnObjects::OnEnable() { setAllActive(objects, false); }
 
 void OffOnObjects::OnDisable() { setAllActive(objects, true); }
 
-}  // namespace engine
+}  // namespace game

@@ -5,7 +5,9 @@
 #include "engine/core/Component.h"
 #include "game/util/ObjectList.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class OffOnObjects : public Behaviour {
 public:

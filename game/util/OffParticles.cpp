@@ -2,7 +2,9 @@
 
 #include "engine/reflect/Reflect.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(OffParticles, [](auto& t) {
     t.field("particles", &OffParticles::particles);

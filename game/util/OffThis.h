@@ -4,7 +4,9 @@
 // dropped, so the next showing waits the full time again.
 #include "engine/core/Component.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class OffThis : public Behaviour {
 public:

@@ -3,7 +3,9 @@
 #include "engine/platform/Log.h"
 #include "engine/reflect/Reflect.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(OnOffObjects, [](auto& t) { t.field("objects", &OnOffObjects::objects); });
 

@@ -6,7 +6,9 @@
 #include "engine/core/Component.h"
 #include "game/util/ObjectList.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class OnOffObjects : public Behaviour {
 public:

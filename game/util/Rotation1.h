@@ -4,7 +4,9 @@
 // x first, then y, then z.
 #include "engine/core/Component.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 class Rotation1 : public Behaviour {
 public:

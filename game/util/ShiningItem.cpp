@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(ShiningItem, [](auto& t) {
     t.field("shiningTime", &ShiningItem::shiningTime);

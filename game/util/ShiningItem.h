@@ -9,8 +9,12 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-
 class Image;
+}  // namespace engine
+#include "game/Layer.h"
+
+namespace game {
+
 
 class ShiningItem : public Behaviour {
 public:

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <sstream>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 namespace fs = std::filesystem;
 
 namespace {

@@ -8,8 +8,12 @@
 #include <vector>
 
 namespace engine {
-
 class GameObject;
+}  // namespace engine
+#include "game/Layer.h"
+
+namespace game {
+
 
 // `label` names the file as the loader's messages do ("scenes/4_gameplay.json");
 // `objects` is every object it builds, children included, in file order.
@@ -24,4 +28,4 @@ void forEachShippedFile(const std::filesystem::path& contentRoot, const ContentV
 void forEachShippedScene(const std::filesystem::path& contentRoot, const ContentVisit& visit,
                          std::vector<std::string>& faults);
 
-}  // namespace engine
+}  // namespace game

@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Reflect.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 Handle<SoundManager> SoundManager::Instance;
 

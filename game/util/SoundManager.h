@@ -7,8 +7,12 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-
 class AudioSource;
+}  // namespace engine
+#include "game/Layer.h"
+
+namespace game {
+
 
 class SoundManager : public Behaviour {
 public:

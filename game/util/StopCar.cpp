@@ -5,7 +5,9 @@
 #include "engine/reflect/Reflect.h"
 #include "packages/waypoints/WaypointMover.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(StopCar, [](auto& t) {
     t.field("sm", &StopCar::sm);

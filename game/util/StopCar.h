@@ -4,9 +4,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
-namespace engine {
-
+namespace packages {
 class WaypointMover;
+}  // namespace packages
+#include "game/Layer.h"
+
+namespace game {
+
 
 class StopCar : public Behaviour {
 public:

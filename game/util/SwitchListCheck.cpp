@@ -6,7 +6,9 @@
 
 #include <fmt/format.h>
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 std::vector<std::string> checkSwitchLists(const std::string& label, const std::vector<GameObject*>& objects) {
     std::vector<std::string> out;

@@ -7,8 +7,12 @@
 #include <vector>
 
 namespace engine {
-
 class GameObject;
+}  // namespace engine
+#include "game/Layer.h"
+
+namespace game {
+
 
 // One line per empty entry: "scenes/x.json: Path/To/Object: OnOffObjects:
 // objects[2]: empty entry; every entry must name an object".
@@ -17,4 +21,4 @@ std::vector<std::string> checkSwitchLists(const std::string& label, const std::v
 // of any file that does not load).
 std::vector<std::string> checkShippedSwitchLists(const std::filesystem::path& contentRoot);
 
-}  // namespace engine
+}  // namespace game

@@ -4,7 +4,9 @@
 #include "engine/platform/Log.h"
 #include "engine/reflect/Reflect.h"
 
-namespace engine {
+#include "game/Layer.h"
+
+namespace game {
 
 HR_REGISTER_TYPE(activeobjec, [](auto& t) { t.field("obj", &activeobjec::obj); });
 

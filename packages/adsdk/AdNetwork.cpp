@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 namespace {
 
 constexpr double kEpsilon = 1e-7;

@@ -20,7 +20,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 struct AdState;
 class BannerView;

@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <set>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 namespace {
 
 // Seconds: negative or absurd values fall back to the default with a warning.

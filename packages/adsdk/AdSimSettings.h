@@ -27,7 +27,9 @@
 #include <cstdint>
 #include <string>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 class Settings;
 

@@ -10,7 +10,9 @@
 #include <string>
 #include <utility>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 class AdNetwork;
 class BannerView;

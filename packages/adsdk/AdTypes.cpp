@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 std::string_view adFormatName(AdFormat format) {
     switch (format) {

@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 enum class AdFormat { Banner, Interstitial, Rewarded, AppOpen };
 // "banner", "interstitial", "rewarded", "app_open" (also the suffix of the

@@ -3,7 +3,9 @@
 // front); it stays showable longer than the other formats.
 #include "packages/adsdk/FullScreenAd.h"
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 class AppOpenAd : public FullScreenAd {
 public:

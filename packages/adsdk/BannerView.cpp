@@ -4,7 +4,9 @@
 #include "packages/adsdk/AdNetwork.h"
 #include "packages/adsdk/AdState.h"
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 BannerView::BannerView(std::string unitId, AdSize size, AdPosition position)
     : state_(AdNetwork::current().newState(AdFormat::Banner, std::move(unitId))) {

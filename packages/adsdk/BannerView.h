@@ -10,7 +10,9 @@
 #include <memory>
 #include <string>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 struct AdState;
 

@@ -4,7 +4,9 @@
 #include "packages/adsdk/ConsentInformation.h"
 #include "packages/adsdk/AdState.h"
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 void ConsentInformation::Update(const ConsentRequestParameters& parameters, ConsentSimulator::Completion done) {
     ConsentSimulator::current().update(parameters, std::move(done));

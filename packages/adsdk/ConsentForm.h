@@ -4,7 +4,9 @@
 
 #include <memory>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 class ConsentForm {
 public:

@@ -2,7 +2,9 @@
 // The consent calls the game makes (on the current world's consent service).
 #include "packages/adsdk/ConsentSimulator.h"
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 class ConsentInformation {
 public:

@@ -10,7 +10,9 @@
 #include <cctype>
 #include <set>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 namespace {
 
 constexpr const char* kDefaultDeviceId = "SIMULATED-DEVICE";

@@ -25,7 +25,9 @@
 #include <optional>
 #include <string>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 // The form on screen, as the window draws it.
 struct ShowingConsentForm {

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 enum class ConsentStatus { Unknown = 0, NotRequired = 1, Required = 2, Obtained = 3 };
 enum class PrivacyOptionsRequirementStatus { Unknown = 0, NotRequired = 1, Required = 2 };

@@ -11,7 +11,9 @@
 #include <optional>
 #include <string>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 struct AdState;
 

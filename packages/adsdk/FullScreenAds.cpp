@@ -6,7 +6,9 @@
 #include "packages/adsdk/InterstitialAd.h"
 #include "packages/adsdk/RewardedAd.h"
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 FullScreenAd::FullScreenAd(std::shared_ptr<AdState> state) : state_(std::move(state)) { state_->fullScreen = this; }
 

@@ -2,7 +2,9 @@
 // A full-screen interstitial ad of the simulated network.
 #include "packages/adsdk/FullScreenAd.h"
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 class InterstitialAd : public FullScreenAd {
 public:

@@ -3,7 +3,9 @@
 // has run for its countdown; closing it earlier earns nothing.
 #include "packages/adsdk/FullScreenAd.h"
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 class RewardedAd : public FullScreenAd {
 public:

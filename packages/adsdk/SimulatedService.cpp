@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <exception>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 namespace {
 // Frame times are sums of doubles; a due time reached within this is reached.
 constexpr double kDueEpsilon = 1e-7;

@@ -15,7 +15,9 @@
 #include <utility>
 #include <vector>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 class SimulatedService : public WorldSystem {
 public:

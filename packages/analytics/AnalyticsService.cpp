@@ -10,7 +10,9 @@
 #include <cstring>
 #include <random>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 namespace {
 
 AnalyticsService* currentService = nullptr;

@@ -14,7 +14,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 struct AnalyticsEvent {
     double t = 0;  // seconds since start

@@ -9,7 +9,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 namespace {
 

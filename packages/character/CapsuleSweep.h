@@ -11,9 +11,13 @@
 class btCapsuleShape;
 
 namespace engine {
-
 class PhysicsWorld;
 class Rigidbody;
+}  // namespace engine
+#include "packages/Layer.h"
+
+namespace packages {
+
 
 struct SweepHit {
     bool hit = false;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 namespace {
 

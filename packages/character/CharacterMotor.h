@@ -9,9 +9,13 @@
 #include "packages/character/CapsuleSweep.h"
 
 namespace engine {
-
 class PhysicsWorld;
 class Rigidbody;
+}  // namespace engine
+#include "packages/Layer.h"
+
+namespace packages {
+
 
 struct MotorSettings {
     float radius = 0.4f;

@@ -7,7 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 void FieldChecks::atLeast(float& value, float min, float fallback, const char* field) {
     if (std::isfinite(value) && value >= min) return;

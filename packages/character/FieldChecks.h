@@ -5,8 +5,12 @@
 #include <vector>
 
 namespace engine {
-
 class Component;
+}  // namespace engine
+#include "packages/Layer.h"
+
+namespace packages {
+
 
 class FieldChecks {
 public:

@@ -2,7 +2,9 @@
 
 #include "engine/platform/Keyboard.h"
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 MoveInput keyboardMoveInput() {
     MoveInput in;

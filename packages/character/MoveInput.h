@@ -7,7 +7,9 @@
 
 #include <glm/glm.hpp>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 struct MoveInput {
     glm::vec2 move{0.0f};   // length up to 1; longer pushes are cut to 1

@@ -9,7 +9,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/reflect/Reflect.h"
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 void OrbitCamera::setTarget(GameObject* t) {
     target = t;

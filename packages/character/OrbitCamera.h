@@ -22,8 +22,12 @@
 #include "packages/character/FieldChecks.h"
 
 namespace engine {
-
 class GameObject;
+}  // namespace engine
+#include "packages/Layer.h"
+
+namespace packages {
+
 
 using DragProvider = std::function<glm::vec2()>;
 

@@ -14,7 +14,9 @@
 #include "packages/character/FieldChecks.h"
 #include "packages/character/OrbitCamera.h"
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 namespace {
 

@@ -25,10 +25,14 @@
 #include "packages/character/MoveInput.h"
 
 namespace engine {
-
 class GameObject;
 class Transform;
 class Rigidbody;
+}  // namespace engine
+#include "packages/Layer.h"
+
+namespace packages {
+
 
 class ThirdPersonController : public Behaviour {
 public:

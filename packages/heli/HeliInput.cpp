@@ -5,7 +5,9 @@
 
 #include "engine/platform/Keyboard.h"
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 namespace {
 

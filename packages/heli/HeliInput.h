@@ -3,7 +3,9 @@
 // -1 descends), yaw (+1 turns right), forward (+1 flies forward, -1 back).
 #include <functional>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 struct HeliInput {
     float lift = 0.0f;

@@ -12,7 +12,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 namespace {
 

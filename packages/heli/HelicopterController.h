@@ -27,10 +27,14 @@
 #include "packages/heli/HeliInput.h"
 
 namespace engine {
-
 class AudioSource;
 class GameObject;
 class Rigidbody;
+}  // namespace engine
+#include "packages/Layer.h"
+
+namespace packages {
+
 
 class HelicopterController : public Behaviour {
 public:

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 void MapMarker::OnEnable() { world().system<MapMarkerRegistry>().add(*this); }
 

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 class MapMarker : public Behaviour {
 public:

@@ -17,10 +17,14 @@
 #include <vector>
 
 namespace engine {
-
 class GameObject;
-class MapMarker;
 class Transform;
+}  // namespace engine
+#include "packages/Layer.h"
+
+namespace packages {
+
+class MapMarker;
 
 struct MapMarkerView {
     Handle<MapMarker> marker;

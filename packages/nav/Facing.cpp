@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 glm::quat facingRotation(const glm::vec3& direction, const glm::quat& fallback) {
     const float len = glm::length(direction);

@@ -4,7 +4,9 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 // The rotation whose forward axis (+Z) points along `direction`, with +Y up.
 // A zero direction gives `fallback`. Straight up or down keeps +Z as the
@@ -18,4 +20,4 @@ glm::quat yawFacing(const glm::vec3& direction, const glm::quat& fallback);
 // closer). A negative limit turns at once.
 glm::quat turnTowards(const glm::quat& from, const glm::quat& to, float maxDegrees);
 
-}  // namespace engine
+}  // namespace packages

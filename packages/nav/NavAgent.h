@@ -12,7 +12,9 @@
 #include <string>
 #include <unordered_set>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 class NavAgent : public Behaviour {
 public:

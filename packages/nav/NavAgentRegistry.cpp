@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 void NavAgentRegistry::add(NavAgent& agent) {
     if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.push_back(&agent);

@@ -11,7 +11,9 @@
 #include <optional>
 #include <vector>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 class NavAgent;
 

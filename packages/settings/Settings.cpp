@@ -12,7 +12,9 @@
 #include <fstream>
 #include <sstream>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 namespace {
 
 Settings* currentSettings = nullptr;

@@ -16,7 +16,9 @@
 #include <variant>
 #include <vector>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 class Settings {
 public:

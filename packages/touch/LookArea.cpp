@@ -3,7 +3,9 @@
 #include "engine/core/World.h"
 #include "engine/reflect/Reflect.h"
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 glm::vec2 LookArea::takeDelta() {
     const glm::vec2 d = delta_ * sensitivity;

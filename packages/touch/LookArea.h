@@ -6,7 +6,9 @@
 
 #include <glm/glm.hpp>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 class LookArea : public Behaviour, public PointerHandler {
 public:

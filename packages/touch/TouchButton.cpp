@@ -7,7 +7,9 @@
 
 #include <map>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 namespace {
 const std::map<std::string, Key, std::less<>>& keyNames() {

@@ -8,7 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UILayout.h"
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 glm::vec2 VirtualJoystick::value() const {
     if (!inputEnabled_ || !isActiveAndEnabled()) return glm::vec2(0.0f);

@@ -9,7 +9,9 @@
 #include <cmath>
 #include <numbers>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 void ScalePulse::OnEnable() {
     base_ = transform().localScale();

@@ -14,7 +14,9 @@
 #include <string>
 #include <unordered_set>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 class ScalePulse : public Behaviour {
 public:

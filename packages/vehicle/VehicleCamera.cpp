@@ -9,7 +9,9 @@
 #include "packages/vehicle/VehicleController.h"
 #include "packages/vehicle/VehicleRegistry.h"
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 namespace {
 

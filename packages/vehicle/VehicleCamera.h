@@ -11,8 +11,12 @@
 #include <glm/glm.hpp>
 
 namespace engine {
-
 class GameObject;
+}  // namespace engine
+#include "packages/Layer.h"
+
+namespace packages {
+
 class VehicleController;
 
 class VehicleCamera : public Behaviour {

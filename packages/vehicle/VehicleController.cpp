@@ -19,7 +19,9 @@
 #include "packages/vehicle/VehicleRegistry.h"
 #include "packages/vehicle/VehicleRig.h"
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 namespace {
 

@@ -39,10 +39,14 @@
 class btRigidBody;
 
 namespace engine {
-
 class AudioSource;
 class GameObject;
 class Rigidbody;
+}  // namespace engine
+#include "packages/Layer.h"
+
+namespace packages {
+
 class VehicleRig;
 struct VehicleBehaviour;
 

@@ -4,7 +4,9 @@
 // standstill reverses.
 #include <functional>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 struct VehicleInput {
     float throttle = 0.0f;

@@ -2,7 +2,9 @@
 
 #include "engine/platform/Log.h"
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 const VehicleBehaviour& VehiclePresets::preset(VehicleBehaviourType type) {
     static const VehicleBehaviour simulator{};

@@ -15,7 +15,9 @@
 #include "engine/core/World.h"
 #include "engine/reflect/FieldCodec.h"
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 enum class VehicleBehaviourType { Simulator, Racing, SemiArcade, Drift };
 

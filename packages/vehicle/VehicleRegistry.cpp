@@ -4,7 +4,9 @@
 
 #include "packages/vehicle/VehicleController.h"
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 void VehicleRegistry::registerPlayerVehicle(VehicleController* controller, bool controllable) {
     World::current().system<VehicleRegistry>().setPlayer(controller, controllable);

@@ -10,7 +10,9 @@
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 class VehicleController;
 

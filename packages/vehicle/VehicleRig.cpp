@@ -2,7 +2,9 @@
 
 #include "engine/physics/BulletShapes.h"
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 namespace {
 

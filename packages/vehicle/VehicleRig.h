@@ -11,7 +11,9 @@
 #include <memory>
 #include <vector>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 // One wheel as the raycast vehicle takes it, in the body's frame.
 struct WheelRigSpec {

@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 namespace {
 

@@ -17,8 +17,12 @@
 #include <vector>
 
 namespace engine {
-
 class GameObject;
+}  // namespace engine
+#include "packages/Layer.h"
+
+namespace packages {
+
 class NavAgent;
 class WaypointPath;
 

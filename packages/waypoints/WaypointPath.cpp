@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+#include "packages/Layer.h"
+
+namespace packages {
 
 std::vector<glm::vec3> WaypointPath::worldPoints() const {
     std::vector<glm::vec3> out;

@@ -11,8 +11,12 @@
 #include <vector>
 
 namespace engine {
-
 class Transform;
+}  // namespace engine
+#include "packages/Layer.h"
+
+namespace packages {
+
 
 class WaypointPath : public Component {
 public:

@@ -1,0 +1,158 @@
+// The autoplay's pilot presses the action buttons as a player would: a tap
+// once per showing of a button, a held button kept down until the step hides
+// it, nothing while the working panel is open, and a covered button pressed
+// directly with a note naming what covers it.
+#include "app/autoplay/RescuePilot.h"
+#include "engine/core/Engine.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/ui_test_scene.h"
+#include "game/rescue/GameManager.h"
+#include "packages/touch/TouchButton.h"
+
+#include <gtest/gtest.h>
+
+using namespace app;
+using namespace engine;
+using namespace packages;
+using namespace game;
+
+namespace {
+
+// What the buttons call: counts, and hides the held button once it has been
+// held for two seconds, as a full gauge does.
+class AutoplayProbe : public Behaviour {
+public:
+    int taps = 0, downs = 0, ups = 0;
+    double downAt = -1, upAt = -1;
+    Handle<GameObject> hideWhenFull;
+    void Tap() { ++taps; }
+    void Down() {
+        ++downs;
+        downAt = world().time().time;
+    }
+    void Up() {
+        ++ups;
+        upAt = world().time().time;
+    }
+    void Update() override {
+        if (downs > ups && world().time().time - downAt >= 2.0 && hideWhenFull) hideWhenFull->SetActive(false);
+    }
+};
+HR_REGISTER_TYPE(AutoplayProbe, [](auto& t) {
+    t.op("Tap", &AutoplayProbe::Tap);
+    t.op("Down", &AutoplayProbe::Down);
+    t.op("Up", &AutoplayProbe::Up);
+});
+
+struct AutoplayPilot : ::testing::Test {
+    uitest::ScreenGuard screen;
+    World world;
+    AutoplayProbe* probe = nullptr;
+    GameManager* gm = nullptr;
+    GameObject* pull = nullptr;
+    GameObject* pump = nullptr;
+    GameObject* panel = nullptr;
+    GameObject* hud = nullptr;
+
+    void SetUp() override {
+        GameObject& probeObject = world.createObject("Probe");
+        probe = probeObject.AddComponent<AutoplayProbe>();
+        hud = &uitest::canvas(world, "HUD");
+        pull = &uitest::element(world, *hud, "Pull", {0.5f, 0.5f}, {-300, 0}, {200, 80});
+        pull->AddComponent<Button>()->onClick.push_back({&probeObject, "AutoplayProbe", "Tap", ""});
+        pump = &uitest::element(world, *hud, "Pump", {0.5f, 0.5f}, {300, 0}, {200, 80});
+        auto* held = pump->AddComponent<TouchButton>();
+        held->onPress.push_back({&probeObject, "AutoplayProbe", "Down", ""});
+        held->onRelease.push_back({&probeObject, "AutoplayProbe", "Up", ""});
+        probe->hideWhenFull = pump;
+        panel = &uitest::element(world, *hud, "WorkingPanel", {0.5f, 1.0f}, {0, -100}, {400, 100});
+        panel->SetActive(false);
+        pull->SetActive(false);
+        pump->SetActive(false);
+        // The controller's object stays inactive: only its wiring is read.
+        GameObject& controller = world.createObject("Controller");
+        controller.SetActive(false);
+        gm = controller.AddComponent<GameManager>();
+        gm->Pullbutton = pull;
+        gm->PumpHeartButton = pump;
+        gm->Workingpannel = panel;
+        GameManager::instance = gm;
+    }
+    void TearDown() override { GameManager::instance.reset(); }
+
+    void play(RescuePilot& pilot, double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60.0) {
+            pilot.beforeFrame();
+            world.step(1.0 / 60.0);
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(AutoplayPilot, ATapOncePerShowingAndAgainWhenTheFirstDidNotTake) {
+    RescuePilot pilot(world, {});
+    pull->SetActive(true);
+    play(pilot, 3.0);
+    EXPECT_EQ(probe->taps, 1) << "the button stays shown after its press; it is not pressed again at once";
+    pull->SetActive(false);
+    play(pilot, 0.5);
+    pull->SetActive(true);
+    play(pilot, 1.0);
+    EXPECT_EQ(probe->taps, 2) << "shown again: pressed again";
+    EXPECT_TRUE(pilot.notes().empty());
+    // Shown on and on with nothing else happening: the press did not take.
+    play(pilot, 16.0);
+    EXPECT_EQ(probe->taps, 3);
+    ASSERT_EQ(pilot.notes().size(), 1u);
+    EXPECT_NE(pilot.notes()[0].find("Pullbutton stayed shown"), std::string::npos) << pilot.notes()[0];
+}
+
+TEST_F(AutoplayPilot, AButtonLeftShownIsNotPressedAgainWhileThereIsSomewhereToGo) {
+    // The door button stays up while the ambulance drives to the hospital:
+    // a second press would place a second hospital zone.
+    GameObject& robot = world.createObject("Robot");
+    gm->Player = &robot;
+    GameObject& hospital = world.createObject("HospitalZone");
+    hospital.setTag("DropCollider");
+    hospital.transform().setPosition({400, 0, 400});
+    RescuePilot pilot(world, {});
+    pull->SetActive(true);
+    play(pilot, 30.0);
+    EXPECT_EQ(probe->taps, 1);
+    EXPECT_NE(pilot.activity().find("the hospital zone"), std::string::npos) << pilot.activity();
+}
+
+TEST_F(AutoplayPilot, AHeldButtonIsKeptDownUntilTheStepHidesIt) {
+    RescuePilot pilot(world, {});
+    pump->SetActive(true);
+    play(pilot, 4.0);
+    EXPECT_EQ(probe->downs, 1);
+    EXPECT_EQ(probe->ups, 1) << "one release, when the full gauge hides the button";
+    EXPECT_NEAR(probe->upAt - probe->downAt, 2.0, 0.05);
+    EXPECT_FALSE(pump->activeSelf());
+    EXPECT_TRUE(pilot.notes().empty()) << pilot.notes()[0];
+}
+
+TEST_F(AutoplayPilot, NothingIsPressedWhileTheWorkingPanelIsOpen) {
+    RescuePilot pilot(world, {});
+    panel->SetActive(true);
+    pull->SetActive(true);
+    play(pilot, 6.0);
+    EXPECT_EQ(probe->taps, 0);
+    EXPECT_EQ(pilot.activity(), "waiting for the working panel to close");
+    panel->SetActive(false);
+    play(pilot, 1.0);
+    EXPECT_EQ(probe->taps, 1);
+}
+
+TEST_F(AutoplayPilot, ACoveredButtonIsPressedDirectlyWithANoteOnWhatCoversIt) {
+    // A full-screen image drawn over the buttons takes every finger press.
+    uitest::element(world, *hud, "Blocker", {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    RescuePilot pilot(world, {});
+    pull->SetActive(true);
+    play(pilot, 1.0);
+    EXPECT_EQ(probe->taps, 1);
+    ASSERT_EQ(pilot.notes().size(), 1u);
+    EXPECT_NE(pilot.notes()[0].find("Pull is covered by HUD/Blocker"), std::string::npos) << pilot.notes()[0];
+}

@@ -1,0 +1,47 @@
+// The window's demo plays every rescue level without shortcuts where they
+// are not needed: in the real play scene the ambulance is steered along the
+// level's route markers (or the city's road grid) to the accident and then
+// to the hospital, never put down by its zones, the robot walks to its
+// zones, and the level completes with its pay and unlock. (Frames of a
+// fixed length here; the window runs the same with the clock's.)
+#include "app/autoplay/AutoplaySession.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+using namespace app;
+
+namespace {
+
+class AutoplayStreets : public ::testing::TestWithParam<int> {};
+
+}  // namespace
+
+TEST_P(AutoplayStreets, TheLevelIsDrivenAlongItsRoadsToItsEnd) {
+    engine::World world;
+    engine::Random::seed(1);
+    AutoplaySession::Config config;
+    const int n = GetParam();
+    config.levels = {{n < 10 ? game::GameMode::City : game::GameMode::Jungle, n % 10}};
+    config.headless = false;
+    config.steer = true;
+    AutoplaySession session(world, config);
+    for (int frame = 0; frame < 60 * 900 && session.beforeFrame() == AutoplaySession::State::Running; ++frame)
+        world.step(1.0 / 60.0);
+    ASSERT_EQ(session.results().size(), 1u) << session.report();
+    const LevelResult& r = session.results()[0];
+    EXPECT_TRUE(r.passed()) << session.report();
+    EXPECT_EQ(r.route.find("placed"), std::string::npos) << session.report();
+    // Levels 2, 4 and 7 of the city are played on foot from the start.
+    const bool onFoot = n == 1 || n == 3 || n == 6;
+    if (!onFoot) {
+        EXPECT_EQ(r.route.rfind("driven", 0), 0u) << session.report();
+    }
+}
+
+std::string levelName(const ::testing::TestParamInfo<int>& level) {
+    return (level.param < 10 ? "City" : "Jungle") + std::to_string(level.param % 10 + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(RescueLevels, AutoplayStreets, ::testing::Range(0, 20), levelName);

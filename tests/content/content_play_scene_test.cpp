@@ -1,0 +1,427 @@
+// The shipped play scene holds what the rescue code reaches into: 20 level
+// entries whose lists are long enough for every index their step script
+// uses, zone templates with their tags, triggers and markers, the robot's
+// and the ambulances' patients, instruments and door points, the props the
+// actions change, and places where the robot and the ambulances stand on
+// the ground.
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Physics.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scenes/SceneManager.h"
+#include "game/rescue/AmbulanceArrow.h"
+#include "game/rescue/AmbulanceController.h"
+#include "game/rescue/GameManager.h"
+#include "game/rescue/RobotController.h"
+#include "game/rescue/StepScript.h"
+#include "game/rescue/WorkingCheck.h"
+#include "packages/character/ThirdPersonController.h"
+#include "packages/vehicle/VehicleController.h"
+
+#include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+using namespace packages;
+using namespace game;
+
+constexpr double kDt = 1.0 / 60.0;
+constexpr int kLevels = GameManager::kLevelEntries;
+
+// What one level's step script asks of its entry and of the ambulance.
+struct ScriptNeeds {
+    int highestRow = 0;
+    int workingPoints = 0;  // highest WorkingPoints index + 1
+    int doorPoints = 0;     // highest DoorPosition index + 1
+    int instruments = 0;    // highest InstrumentCount + 1
+    bool placing = false;
+    bool endProp = false;
+};
+
+ScriptNeeds needsOf(int level) {
+    ScriptNeeds n;
+    const LevelScript* script = levelScript(level);
+    if (!script) return n;
+    for (const StepRow& row : script->rows) {
+        n.highestRow = std::max(n.highestRow, row.n);
+        for (const auto* ops : {&row.setup, &row.entry}) {
+            for (const StepOp& op : *ops) {
+                const int i = static_cast<int>(op.value.x);
+                switch (op.action) {
+                    case StepAction::ZoneAtWorkingPoint: n.workingPoints = std::max(n.workingPoints, i + 1); break;
+                    case StepAction::Snap: n.workingPoints = std::max(n.workingPoints, 1); break;
+                    case StepAction::ZoneAtDoor: n.doorPoints = std::max(n.doorPoints, i + 1); break;
+                    case StepAction::SetInstrumentCount: n.instruments = std::max(n.instruments, i + 1); break;
+                    case StepAction::PlacingZone: n.placing = true; break;
+                    case StepAction::ShowEndProp: n.endProp = true; break;
+                    default: break;
+                }
+            }
+        }
+    }
+    // Play start places the first working zone on the levels played on foot.
+    if (GameManager::isOnFootLevel(level)) n.workingPoints = std::max(n.workingPoints, 1);
+    return n;
+}
+
+GameObject* child(GameObject* go, int i) {
+    if (!go || i >= go->transform().childCount()) return nullptr;
+    return &go->transform().GetChild(i)->gameObject();
+}
+
+bool allSet(const std::vector<Handle<GameObject>>& list) {
+    return std::all_of(list.begin(), list.end(), [](const Handle<GameObject>& h) { return h.get() != nullptr; });
+}
+
+struct RescuePlayScene : ::testing::Test {
+    std::unique_ptr<PrefsStore> prefs = PrefsStore::inMemory();
+    std::unique_ptr<World> world = std::make_unique<World>();
+    GameManager* game = nullptr;
+
+    void SetUp() override {
+        PlayerPrefs::use(prefs.get());  // no mode chosen: no level starts by itself
+        const LoadReport r = SceneManager::loadNow(4);
+        ASSERT_TRUE(r.ok) << r.text();
+        world->step(kDt);
+        GameObject* manager = world->findIncludingInactive("GameManager");
+        ASSERT_NE(manager, nullptr);
+        game = manager->GetComponent<GameManager>();
+        ASSERT_NE(game, nullptr);
+        ASSERT_EQ(game->_ambulanceLevels.size(), static_cast<std::size_t>(kLevels));
+    }
+    void TearDown() override {
+        world.reset();
+        PlayerPrefs::use(nullptr);
+    }
+
+    AmbulanceLevels& entry(int level) { return game->_ambulanceLevels[static_cast<std::size_t>(level)]; }
+
+    // The ambulances the levels use: the four the player chooses from, the
+    // flying one and the one parked for the levels on foot.
+    std::vector<AmbulanceController*> ambulances() {
+        std::vector<AmbulanceController*> out;
+        for (const auto& t : game->Vehicles) out.push_back(t ? t->GetComponent<AmbulanceController>() : nullptr);
+        GameObject* flying = world->findIncludingInactive("MianFlyingAmbulance");
+        out.push_back(flying ? flying->GetComponent<AmbulanceController>() : nullptr);
+        out.push_back(game->Ambulance ? game->Ambulance->GetComponent<AmbulanceController>() : nullptr);
+        return out;
+    }
+};
+
+TEST_F(RescuePlayScene, EveryLevelEntryCoversTheIndicesItsStepScriptUses) {
+    const auto ambulanceList = ambulances();
+    for (int level = 0; level < kLevels; ++level) {
+        SCOPED_TRACE("LevelCount " + std::to_string(level));
+        const ScriptNeeds need = needsOf(level);
+        AmbulanceLevels& e = entry(level);
+        // A line of its own for every counter value up to the last row.
+        ASSERT_GE(e.WorkingText.size(), static_cast<std::size_t>(need.highestRow + 1));
+        for (const std::string& line : e.WorkingText) EXPECT_FALSE(line.empty());
+        EXPECT_FALSE(e.levelInstruction.empty());
+        EXPECT_GE(e.WorkingPoints.size(), static_cast<std::size_t>(need.workingPoints));
+        EXPECT_TRUE(allSet(e.WorkingPoints));
+        if (need.endProp) {
+            ASSERT_FALSE(e.Objects.empty()) << "the hospital zone shows the entry's Objects[0]";
+            EXPECT_TRUE(e.Objects[0]);
+        }
+        if (need.placing) {
+            EXPECT_EQ(e.PatientVlc.size(), 3u) << "the placing action sets out three lights";
+            EXPECT_TRUE(allSet(e.PatientVlc));
+        }
+        for (const auto* ref : {&e.VehiclePoint, &e.PatientPoint, &e.HospitalPoint, &e.Patient,
+                                &e.levelinstructionsound, &e.CutScene, &e.GamePlayObject, &e.WayToPick,
+                                &e.WaytoDrop, &e.CallButton})
+            EXPECT_TRUE(ref->get());
+        EXPECT_TRUE(e.vehiclePickPoint.get());
+        ASSERT_TRUE(e.Patient);
+        EXPECT_NE(e.Patient->transform().Find("LookTarget"), nullptr);
+        EXPECT_FALSE(e.WayToPick->activeSelf()) << "route markers show only when the steps say so";
+        EXPECT_FALSE(e.WaytoDrop->activeSelf());
+        EXPECT_FALSE(e.CutScene->activeSelf());
+        // Generous for the way there and back, never so long the countdown means nothing.
+        EXPECT_GE(e.Timer, 150.0f);
+        EXPECT_LE(e.Timer, 360.0f);
+        for (AmbulanceController* a : ambulanceList) {
+            ASSERT_NE(a, nullptr);
+            EXPECT_GE(a->DoorPosition.size(), static_cast<std::size_t>(need.doorPoints)) << a->gameObject().name();
+            EXPECT_GE(a->AmbulanceObjects.size(), static_cast<std::size_t>(need.instruments)) << a->gameObject().name();
+        }
+        if (need.instruments > 0) {
+            GameObject* robot = game->Player.get();
+            ASSERT_NE(robot, nullptr);
+            EXPECT_GE(robot->GetComponent<RobotController>()->Instruments.size(),
+                      static_cast<std::size_t>(need.instruments));
+        }
+    }
+}
+
+TEST_F(RescuePlayScene, ZoneTemplatesCarryTheirTagsTriggersAndMarkers) {
+    struct Zone {
+        const char* field;
+        GameObject* templ;
+        const char* tag;
+    };
+    GameObject* checkpoint = world->findTemplate("CheckPoint");
+    const Zone zones[] = {{"AccidentCollider", game->AccidentCollider.get(), "PickCollider"},
+                          {"HospitalCollide", game->HospitalCollide.get(), "DropCollider"},
+                          {"WorkingCollider", game->WorkingCollider.get(), "WorkingCollider"},
+                          {"VlcCollider", game->VlcCollider.get(), "VlcCollider"},
+                          {"CheckPoint template", checkpoint, "CheckPoint"}};
+    for (const Zone& z : zones) {
+        SCOPED_TRACE(z.field);
+        ASSERT_NE(z.templ, nullptr);
+        EXPECT_EQ(z.templ->tag(), z.tag);
+        auto* box = z.templ->GetComponent<BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isTrigger);
+        EXPECT_NE(child(z.templ, 0), nullptr) << "the marker is child 0";
+    }
+    EXPECT_NE(game->WorkingCollider->GetComponent<WorkingCheck>(), nullptr);
+    EXPECT_FALSE(game->WorkingCollider->GetComponent<WorkingCheck>()->once);
+    ASSERT_NE(child(checkpoint, 1), nullptr) << "a checkpoint's reached look is child 1";
+    EXPECT_FALSE(child(checkpoint, 1)->activeSelf());
+    // The checkpoints the scene places are copies of it.
+    GameObject* placed = world->findIncludingInactive("CheckPoints");
+    ASSERT_NE(placed, nullptr);
+    EXPECT_GE(placed->transform().childCount(), 3);
+}
+
+TEST_F(RescuePlayScene, RobotAndAmbulancesHoldPatientsInstrumentsAndDoorPoints) {
+    GameObject* robot = game->Player.get();
+    ASSERT_NE(robot, nullptr);
+    EXPECT_EQ(robot->name(), "HeroRobot");
+    auto* rc = robot->GetComponent<RobotController>();
+    ASSERT_NE(rc, nullptr);
+    EXPECT_EQ(rc->game1.get(), game);
+    ASSERT_EQ(rc->patient.size(), static_cast<std::size_t>(kLevels));
+    for (const auto& p : rc->patient) {
+        ASSERT_TRUE(p);
+        EXPECT_FALSE(p->activeSelf());
+    }
+    ASSERT_GE(rc->Instruments.size(), 4u);
+    for (const auto& tool : rc->Instruments) {
+        ASSERT_TRUE(tool);
+        EXPECT_FALSE(tool->activeSelf());
+        EXPECT_TRUE(tool->transform().IsChildOf(robot->transform()));
+        ASSERT_NE(child(tool.get(), 0), nullptr) << tool->name() << ": the working effect is child 0";
+        auto* box = tool->GetComponent<BoxCollider>();
+        ASSERT_NE(box, nullptr) << tool->name() << " falls on its box collider when dropped";
+        EXPECT_FALSE(box->enabled());
+    }
+    EXPECT_NE(child(rc->Instruments[2].get(), 0)->GetComponent<ParticleSystem>(), nullptr) << "the water jet";
+    ASSERT_TRUE(rc->Arrow);
+    EXPECT_NE(rc->Arrow->GetComponent<AmbulanceArrow>(), nullptr);
+    auto* animator = robot->GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    for (const char* p : {"Pull", "PickBox", "PickPatient", "CheckUp", "Spraying"}) EXPECT_TRUE(animator->HasParameter(p)) << p;
+    EXPECT_NE(robot->GetComponent<ThirdPersonController>(), nullptr);
+    auto* body = robot->GetComponent<Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->isKinematic());
+
+    for (AmbulanceController* a : ambulances()) {
+        ASSERT_NE(a, nullptr);
+        SCOPED_TRACE(a->gameObject().name());
+        EXPECT_EQ(a->DoorPosition.size(), 3u);
+        EXPECT_TRUE(allSet(a->DoorPosition));
+        EXPECT_TRUE(a->PlayerPoint);
+        ASSERT_EQ(a->Patients.size(), static_cast<std::size_t>(kLevels));
+        EXPECT_TRUE(allSet(a->Patients));
+        EXPECT_GE(a->AmbulanceObjects.size(), 4u);
+        EXPECT_TRUE(allSet(a->AmbulanceObjects));
+        ASSERT_TRUE(a->Straitcher);
+        ASSERT_NE(a->Straitcher->GetComponent<Animator>(), nullptr);
+        EXPECT_TRUE(a->Straitcher->GetComponent<Animator>()->HasParameter("Straticher"));
+        ASSERT_FALSE(a->doors.empty());
+        for (const auto& door : a->doors) {
+            ASSERT_TRUE(door);
+            EXPECT_TRUE(door->HasParameter("Open"));
+        }
+        ASSERT_TRUE(a->Arrow);
+        EXPECT_NE(a->Arrow->GetComponent<AmbulanceArrow>(), nullptr);
+        ASSERT_TRUE(a->lights);
+        EXPECT_FALSE(a->lights->activeSelf()) << "the lights come on with the siren";
+    }
+    ASSERT_EQ(game->Vehicles.size(), 4u) << "one template per ambulance the player can choose";
+    for (const auto& t : game->Vehicles) {
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->tag(), "Vehicle");
+        EXPECT_NE(t->GetComponent<VehicleController>(), nullptr);
+        EXPECT_NE(t->GetComponent<Rigidbody>(), nullptr);
+        EXPECT_TRUE(t->GetComponent<AmbulanceController>()->Arrow->activeSelf()) << "it guides from play start";
+    }
+    // Only the copy that play start places is found by its tag.
+    for (GameObject* go : world->objects()) EXPECT_NE(go->tag(), "Vehicle") << go->path();
+}
+
+TEST_F(RescuePlayScene, LevelPropsTheActionsReachAreThere) {
+    auto objectAt = [&](int level, int i) -> GameObject* {
+        const auto& list = entry(level).Objects;
+        return i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)].get() : nullptr;
+    };
+    // The cut opens Objects[0] (animator bool "OpenDoor"), hides 2 and shows 3.
+    ASSERT_NE(objectAt(0, 0), nullptr);
+    ASSERT_NE(objectAt(0, 0)->GetComponent<Animator>(), nullptr);
+    EXPECT_TRUE(objectAt(0, 0)->GetComponent<Animator>()->HasParameter("OpenDoor"));
+    ASSERT_NE(objectAt(0, 2), nullptr);
+    ASSERT_NE(objectAt(0, 3), nullptr);
+    EXPECT_TRUE(objectAt(0, 2)->activeSelf());
+    EXPECT_FALSE(objectAt(0, 3)->activeSelf());
+
+    // Fires: a particle system each; the fire-out sequences reach child 0 on
+    // level 2's second fire and level 9's.
+    struct Fire {
+        int level, index;
+        bool child0;
+    };
+    for (const Fire& f : {Fire{2, 0, false}, Fire{2, 1, true}, Fire{5, 0, false}, Fire{9, 0, true}}) {
+        SCOPED_TRACE("level " + std::to_string(f.level) + " Objects[" + std::to_string(f.index) + "]");
+        GameObject* fire = objectAt(f.level, f.index);
+        ASSERT_NE(fire, nullptr);
+        EXPECT_NE(fire->GetComponent<ParticleSystem>(), nullptr);
+        EXPECT_TRUE(fire->activeSelf());
+        if (f.child0) {
+            EXPECT_NE(child(fire, 0), nullptr);
+        }
+    }
+    // Level 9 copies Objects[1] at its spots: a copy of an active object shows.
+    ASSERT_NE(objectAt(9, 1), nullptr);
+    EXPECT_TRUE(objectAt(9, 1)->activeSelf());
+    // The carrying levels show Objects[0] when the patient arrives.
+    for (int level : {15, 17}) {
+        ASSERT_NE(objectAt(level, 0), nullptr) << level;
+        EXPECT_FALSE(objectAt(level, 0)->activeSelf()) << level;
+    }
+}
+
+TEST_F(RescuePlayScene, EveryLevelHasItsOwnMusicAndTheStepsFindTheirSounds) {
+    ASSERT_EQ(game->Audios.size(), static_cast<std::size_t>(kLevels));
+    std::set<std::string> tunes;
+    for (const auto& music : game->Audios) {
+        ASSERT_TRUE(music);
+        SCOPED_TRACE(music->name());
+        EXPECT_FALSE(music->activeSelf()) << "an active music object plays";
+        auto* source = music->GetComponent<AudioSource>();
+        ASSERT_NE(source, nullptr);
+        EXPECT_TRUE(source->loop);
+        EXPECT_TRUE(source->playOnAwake);
+        ASSERT_TRUE(source->clip);
+        EXPECT_GT(source->clip->length(), 8.0f);
+        tunes.insert(source->clip->name);
+    }
+    EXPECT_EQ(tunes.size(), static_cast<std::size_t>(kLevels)) << "a tune of its own for every level";
+    // The pull and the cut play the source on the object of this exact name.
+    GameObject* lock = world->findIncludingInactive("OpenLockSound");
+    ASSERT_NE(lock, nullptr);
+    ASSERT_NE(lock->GetComponent<AudioSource>(), nullptr);
+    EXPECT_TRUE(lock->GetComponent<AudioSource>()->clip);
+    ASSERT_TRUE(game->ambulanceSoundClip);
+    EXPECT_TRUE(game->ambulanceSoundClip->loop) << "the siren sounds until it is switched off";
+    EXPECT_TRUE(game->GreatJobaudio);
+    EXPECT_TRUE(game->amazingClip);
+}
+
+// The step script moves the robot to this world position on the first city
+// level (rows 2 and 6), then sends it to the ambulance's door points.
+TEST_F(RescuePlayScene, TheFirstLevelsRobotSpotIsBesideItsAmbulancesDoors) {
+    const glm::vec3 spot(-395.0993f, 0.0f, 191.0424f);
+    Transform* park = entry(0).vehiclePickPoint.get();
+    ASSERT_NE(park, nullptr);
+    for (const auto& t : game->Vehicles) {
+        auto* a = t->GetComponent<AmbulanceController>();
+        for (int door : {0, 1}) {
+            const glm::vec3 local = a->DoorPosition[static_cast<std::size_t>(door)]->transform().localPosition();
+            const glm::vec3 world = park->position() + park->rotation() * local;
+            EXPECT_LT(glm::length(glm::vec2(world.x - spot.x, world.z - spot.z)), 4.0f)
+                << t->name() << " door point " << door;
+        }
+    }
+}
+
+// A zone that a vehicle already overlaps fires by itself: the ambulance at
+// its start must be clear of the accident zone, and the vehicles that stand
+// in the scene (the parked ambulance, the vehicles on offer) clear of every
+// accident and hospital zone.
+TEST_F(RescuePlayScene, ZonesLieClearOfTheVehiclesThatStandInTheScene) {
+    constexpr float kZoneReach = 5.0f + 3.5f;  // half an accident or hospital zone + half an ambulance
+    auto apart = [](const Handle<GameObject>& a, const GameObject& b) {
+        const glm::vec3 d = a->transform().position() - b.transform().position();
+        return glm::length(glm::vec2(d.x, d.z));
+    };
+    std::vector<GameObject*> standing{game->Ambulance.get()};
+    for (GameObject* go : world->objects())
+        if (go->name().rfind("Parked", 0) == 0 && go->transform().parent() &&
+            go->transform().parent()->gameObject().name() == "ParkedVehicles")
+            standing.push_back(go);
+    ASSERT_EQ(standing.size(), 6u) << "the parked ambulance and one vehicle of each kind on offer";
+    for (int level = 0; level < kLevels; ++level) {
+        SCOPED_TRACE("LevelCount " + std::to_string(level));
+        AmbulanceLevels& e = entry(level);
+        const bool driving = !GameManager::isOnFootLevel(level);
+        if (driving) {
+            EXPECT_GT(apart(e.PatientPoint, *e.VehiclePoint), kZoneReach + 4.0f);
+        }
+        for (GameObject* v : standing) {
+            EXPECT_GT(apart(e.HospitalPoint, *v), kZoneReach + 4.0f) << v->name();
+            if (driving) {
+                EXPECT_GT(apart(e.PatientPoint, *v), kZoneReach + 4.0f) << v->name();
+            }
+        }
+    }
+}
+
+TEST_F(RescuePlayScene, AmbulancesStandOnTheirWheelsAtTheStartsAndTheRobotOnEveryWorkingPoint) {
+    // The city levels start at the hospital, the jungle ones at the jungle gate.
+    for (const auto& t : game->Vehicles) {
+        for (int level : {0, 10}) {
+            SCOPED_TRACE(t->name() + " at the start of LevelCount " + std::to_string(level));
+            Transform& at = entry(level).VehiclePoint->transform();
+            GameObject& car = world->instantiate(*t, at.position(), at.rotation());
+            world->runSeconds(1.5, kDt);
+            auto* vc = car.GetComponent<VehicleController>();
+            EXPECT_EQ(vc->wheelsOnGround(), 4);
+            EXPECT_GT(car.transform().up().y, 0.99f);
+            EXPECT_LT(glm::length(car.transform().position() - at.position()), 0.6f);
+            world->destroyImmediate(car);
+        }
+    }
+    // The jungle's main track crosses the river on a bridge the ambulance drives over.
+    {
+        SCOPED_TRACE("over the bridge");
+        const glm::vec3 east(-296.0f, 0.0f, -18.0f);
+        GameObject& car = world->instantiate(*game->Vehicles[0], east, glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 1, 0)));
+        auto* vc = car.GetComponent<VehicleController>();
+        VehicleInput gas;
+        gas.throttle = 0.6f;
+        vc->setInput(gas);
+        for (int i = 0; i < 60 * 12 && car.transform().position().x > -345.0f; ++i) world->step(kDt);
+        EXPECT_LT(car.transform().position().x, -345.0f) << "it got no further than " << car.transform().position().x;
+        EXPECT_GT(car.transform().up().y, 0.95f);
+        world->destroyImmediate(car);
+    }
+    GameObject* robot = game->Player.get();
+    robot->SetActive(true);
+    auto* walker = robot->GetComponent<ThirdPersonController>();
+    for (int level = 0; level < kLevels; ++level) {
+        for (const auto& wp : entry(level).WorkingPoints) {
+            SCOPED_TRACE("LevelCount " + std::to_string(level) + " " + wp->name());
+            const glm::vec3 p = wp->transform().position();
+            walker->Teleport(p);
+            world->runSeconds(0.5, kDt);
+            EXPECT_TRUE(walker->isGrounded());
+            EXPECT_NEAR(robot->transform().position().y, p.y, 0.08f) << "stands where the point is";
+        }
+    }
+}
+
+}  // namespace
