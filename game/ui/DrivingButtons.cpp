@@ -2,10 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/reflect/Reflect.h"
-#include "packages/vehicle/VehicleController.h"
 #include "packages/vehicle/VehicleRegistry.h"
-
-#include "game/Layer.h"
 
 namespace game {
 
@@ -20,42 +17,19 @@ HR_REGISTER_TYPE(DrivingButtons, [](auto& t) {
     t.op("RightOff", &DrivingButtons::RightOff);
 });
 
-void DrivingButtons::set(bool& button, bool on) {
-    button = on;
-    // Switched off, the buttons let go of everything (OnDisable); a release
-    // that comes after that only clears its own state.
-    if (isActiveAndEnabled()) apply();
-}
-
-void DrivingButtons::Update() { apply(); }
-
-void DrivingButtons::OnDisable() {
-    gas_ = brake_ = left_ = right_ = false;
-    releaseDriven();
-}
-
-void DrivingButtons::OnDestroy() { releaseDriven(); }
-
-void DrivingButtons::apply() {
+VehicleController* DrivingButtons::inUse(VehicleController*) const {
     auto* registry = world().findSystem<VehicleRegistry>();
-    VehicleController* car = registry ? registry->player() : nullptr;
-    if (car != driven_.get()) releaseDriven();
-    if (!car) return;
-    driven_ = car;
-    gas_ ? car->GasOn() : car->GasOff();
-    brake_ ? car->BrakeOn() : car->BrakeOff();
-    left_ ? car->LeftOn() : car->LeftOff();
-    right_ ? car->RightOn() : car->RightOff();
+    return registry ? registry->player() : nullptr;
 }
 
-void DrivingButtons::releaseDriven() {
-    if (VehicleController* old = driven_.get()) {
-        old->GasOff();
-        old->BrakeOff();
-        old->LeftOff();
-        old->RightOff();
-    }
-    driven_.reset();
+const DrivingButtons::Controls& DrivingButtons::controls() const {
+    static const Controls all{{
+        {&VehicleController::GasOn, &VehicleController::GasOff},
+        {&VehicleController::BrakeOn, &VehicleController::BrakeOff},
+        {&VehicleController::LeftOn, &VehicleController::LeftOff},
+        {&VehicleController::RightOn, &VehicleController::RightOff},
+    }};
+    return all;
 }
 
-}  // namespace engine
+}  // namespace game

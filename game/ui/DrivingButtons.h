@@ -1,47 +1,33 @@
 #pragma once
 // The held driving buttons of the play screen (steer left, steer right,
-// accelerate, brake). The ambulance the player drives is copied from a
-// template when play starts and replaced by a parked-vehicle reward, so the
-// buttons can't name it in the scene file: they hold their state here, and
-// the car the vehicle package counts as the player's gets it at once and on
-// every frame. Letting go, the controls switching off, or the player
-// changing cars releases the car that had the buttons.
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
-
-namespace packages {
-class VehicleController;
-}  // namespace packages
+// accelerate, brake). They drive the car the vehicle package counts as the
+// player's.
 #include "game/Layer.h"
+#include "game/ui/VehicleButtons.h"
+#include "packages/vehicle/VehicleController.h"
 
 namespace game {
 
-
-class DrivingButtons : public Behaviour {
+class DrivingButtons : public VehicleButtons<VehicleController, 4> {
 public:
-    void GasOn() { set(gas_, true); }
-    void GasOff() { set(gas_, false); }
-    void BrakeOn() { set(brake_, true); }
-    void BrakeOff() { set(brake_, false); }
-    void LeftOn() { set(left_, true); }
-    void LeftOff() { set(left_, false); }
-    void RightOn() { set(right_, true); }
-    void RightOff() { set(right_, false); }
+    void GasOn() { set(kGas, true); }
+    void GasOff() { set(kGas, false); }
+    void BrakeOn() { set(kBrake, true); }
+    void BrakeOff() { set(kBrake, false); }
+    void LeftOn() { set(kLeft, true); }
+    void LeftOff() { set(kLeft, false); }
+    void RightOn() { set(kRight, true); }
+    void RightOff() { set(kRight, false); }
 
     // The car the buttons drive now, or null.
-    VehicleController* driven() const { return driven_.get(); }
+    VehicleController* driven() const { return target(); }
 
-    void Update() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+protected:
+    VehicleController* inUse(VehicleController* current) const override;
+    const Controls& controls() const override;
 
 private:
-    void set(bool& button, bool on);
-    void apply();
-    void releaseDriven();
-
-    bool gas_ = false, brake_ = false, left_ = false, right_ = false;
-    Handle<VehicleController> driven_;
+    enum : std::size_t { kGas, kBrake, kLeft, kRight };
 };
 
-}  // namespace engine
+}  // namespace game

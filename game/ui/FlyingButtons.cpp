@@ -2,9 +2,6 @@
 
 #include "engine/core/World.h"
 #include "engine/reflect/Reflect.h"
-#include "packages/heli/HelicopterController.h"
-
-#include "game/Layer.h"
 
 namespace game {
 
@@ -23,46 +20,21 @@ HR_REGISTER_TYPE(FlyingButtons, [](auto& t) {
     t.op("BackOff", &FlyingButtons::BackOff);
 });
 
-void FlyingButtons::set(bool& button, bool on) {
-    button = on;
-    // Switched off, the buttons let go of everything (OnDisable); a release
-    // that comes after that only clears its own state.
-    if (isActiveAndEnabled()) apply();
+HelicopterController* FlyingButtons::inUse(HelicopterController* current) const {
+    if (current && current->isActiveAndEnabled()) return current;
+    return world().findObjectOfType<HelicopterController>();
 }
 
-void FlyingButtons::Update() { apply(); }
-
-void FlyingButtons::OnDisable() {
-    up_ = down_ = turnLeft_ = turnRight_ = forward_ = back_ = false;
-    releaseFlown();
+const FlyingButtons::Controls& FlyingButtons::controls() const {
+    static const Controls all{{
+        {&HelicopterController::LiftOn, &HelicopterController::LiftOff},
+        {&HelicopterController::DescendOn, &HelicopterController::DescendOff},
+        {&HelicopterController::YawLeftOn, &HelicopterController::YawLeftOff},
+        {&HelicopterController::YawRightOn, &HelicopterController::YawRightOff},
+        {&HelicopterController::ForwardOn, &HelicopterController::ForwardOff},
+        {&HelicopterController::BackOn, &HelicopterController::BackOff},
+    }};
+    return all;
 }
 
-void FlyingButtons::OnDestroy() { releaseFlown(); }
-
-void FlyingButtons::apply() {
-    HelicopterController* heli = flown_.get();
-    if (!heli || !heli->isActiveAndEnabled()) heli = world().findObjectOfType<HelicopterController>();
-    if (heli != flown_.get()) releaseFlown();
-    if (!heli) return;
-    flown_ = heli;
-    up_ ? heli->LiftOn() : heli->LiftOff();
-    down_ ? heli->DescendOn() : heli->DescendOff();
-    turnLeft_ ? heli->YawLeftOn() : heli->YawLeftOff();
-    turnRight_ ? heli->YawRightOn() : heli->YawRightOff();
-    forward_ ? heli->ForwardOn() : heli->ForwardOff();
-    back_ ? heli->BackOn() : heli->BackOff();
-}
-
-void FlyingButtons::releaseFlown() {
-    if (HelicopterController* old = flown_.get()) {
-        old->LiftOff();
-        old->DescendOff();
-        old->YawLeftOff();
-        old->YawRightOff();
-        old->ForwardOff();
-        old->BackOff();
-    }
-    flown_.reset();
-}
-
-}  // namespace engine
+}  // namespace game

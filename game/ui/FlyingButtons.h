@@ -1,49 +1,37 @@
 #pragma once
 // The held flying buttons of the play screen (up, down, turn left, turn
 // right, forward, back). They fly whichever flying ambulance is out: the
-// first active helicopter controller of the scene gets their state at once
-// and on every frame, and is released when the buttons are let go, switched
-// off with the flying controls, or another one takes its place.
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
-
-namespace packages {
-class HelicopterController;
-}  // namespace packages
+// first active helicopter controller of the scene.
 #include "game/Layer.h"
+#include "game/ui/VehicleButtons.h"
+#include "packages/heli/HelicopterController.h"
 
 namespace game {
 
-
-class FlyingButtons : public Behaviour {
+class FlyingButtons : public VehicleButtons<HelicopterController, 6> {
 public:
-    void UpOn() { set(up_, true); }
-    void UpOff() { set(up_, false); }
-    void DownOn() { set(down_, true); }
-    void DownOff() { set(down_, false); }
-    void TurnLeftOn() { set(turnLeft_, true); }
-    void TurnLeftOff() { set(turnLeft_, false); }
-    void TurnRightOn() { set(turnRight_, true); }
-    void TurnRightOff() { set(turnRight_, false); }
-    void ForwardOn() { set(forward_, true); }
-    void ForwardOff() { set(forward_, false); }
-    void BackOn() { set(back_, true); }
-    void BackOff() { set(back_, false); }
+    void UpOn() { set(kUp, true); }
+    void UpOff() { set(kUp, false); }
+    void DownOn() { set(kDown, true); }
+    void DownOff() { set(kDown, false); }
+    void TurnLeftOn() { set(kTurnLeft, true); }
+    void TurnLeftOff() { set(kTurnLeft, false); }
+    void TurnRightOn() { set(kTurnRight, true); }
+    void TurnRightOff() { set(kTurnRight, false); }
+    void ForwardOn() { set(kForward, true); }
+    void ForwardOff() { set(kForward, false); }
+    void BackOn() { set(kBack, true); }
+    void BackOff() { set(kBack, false); }
 
     // The flying ambulance the buttons fly now, or null.
-    HelicopterController* flown() const { return flown_.get(); }
+    HelicopterController* flown() const { return target(); }
 
-    void Update() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+protected:
+    HelicopterController* inUse(HelicopterController* current) const override;
+    const Controls& controls() const override;
 
 private:
-    void set(bool& button, bool on);
-    void apply();
-    void releaseFlown();
-
-    bool up_ = false, down_ = false, turnLeft_ = false, turnRight_ = false, forward_ = false, back_ = false;
-    Handle<HelicopterController> flown_;
+    enum : std::size_t { kUp, kDown, kTurnLeft, kTurnRight, kForward, kBack };
 };
 
-}  // namespace engine
+}  // namespace game
