@@ -19,6 +19,7 @@
 #include "game/progress/Progress.h"
 #include "game/rescue/AmbulanceController.h"
 #include "game/rescue/FlyingCarController.h"
+#include "game/rescue/Need.h"
 #include "game/rescue/RobotController.h"
 #include "game/rescue/VehilcePlacedInCityScript.h"
 #include "game/ui/Ui_Handler.h"
@@ -51,6 +52,9 @@ HR_REGISTER_RECORD(AmbulanceLevels, [](auto& t) {
     t.field("Timer", &AmbulanceLevels::Timer);
 });
 
+// The stored field names and the operations called by name (buttons, delayed
+// calls, scripted runs), one line each: a list, kept whole so that every name
+// the scene files and bindings use stands in one place.
 HR_REGISTER_TYPE(GameManager, [](auto& t) {
     t.field("flyController", &GameManager::flyController);
     t.field("Ambulance", &GameManager::Ambulance);
@@ -157,7 +161,7 @@ RobotController* GameManager::robotController() const {
 }
 
 bool GameManager::isOnFootLevel(int levelCount) {
-    return levelCount >= 0 && levelCount <= 6 && ((0x4A >> levelCount) & 1) != 0;
+    return levelCount >= 0 && levelCount <= kLastOnFootLevel && ((kOnFootLevelMask >> levelCount) & 1u) != 0;
 }
 
 AmbulanceLevels* GameManager::level() {
@@ -296,6 +300,98 @@ void GameManager::skipwait() {
 
 // ------------------------------------------------------------------ play start
 
+namespace {
+
+// The orbit camera's opening view on the on-foot levels, in degrees: levels 1
+// and 6 look at the robot from its left, level 3 from further round behind
+// it; all three a little from above.
+constexpr float kSideViewYaw = -90.0f;
+constexpr float kBehindLeftViewYaw = -130.0f;
+constexpr float kOnFootViewPitch = -15.0f;
+
+// What play start reports when a reference it needs is empty: that part of
+// the start is skipped.
+void notSetAtPlayStart(std::string_view name) {
+    Log::warningf("GameManager: play start: {} is not set; that part of the start is skipped", name);
+}
+
+// On foot: the robot at the start point, the first working zone, the guide
+// arrow on it, the step counter at 1 and the orbit camera's opening view.
+void startOnFoot(GameManager& gm, AmbulanceLevels* entry) {
+    setActive(gm.PlayerCamera, true);
+    setActive(gm.PlayerCanvas, true);
+    setActive(gm.TouchPad, true);
+    if (GameObject* robot = need(gm.Player, "Player", notSetAtPlayStart)) {
+        if (entry && entry->VehiclePoint) {
+            const Transform& start = entry->VehiclePoint->transform();
+            robot->transform().setPositionAndRotation(start.position(), start.rotation());
+        }
+        robot->SetActive(true);
+    }
+    if (auto* first = entry ? element(entry->WorkingPoints, 0, "WorkingPoints", "play start") : nullptr)
+        copyAt(gm.WorkingCollider, "WorkingCollider", first->get(), "WorkingPoints[0]", "play start");
+    if (RobotController* robot = need(gm.robotController(), "the robot's RobotController", notSetAtPlayStart))
+        robot->pointArrowAt(FindWithTag(kWorkingTag));
+    ++gm.WorkingCount;
+    if (auto* orbit = needComponent<OrbitCamera>(gm.PlayerCamera, "PlayerCamera", "PlayerCamera's OrbitCamera",
+                                                 notSetAtPlayStart)) {
+        if (gm.LevelCount == 1 || gm.LevelCount == 6) orbit->setAngles(kSideViewYaw, kOnFootViewPitch);
+        if (gm.LevelCount == 3) orbit->setAngles(kBehindLeftViewYaw, kOnFootViewPitch);
+    }
+}
+
+// Driving: the chosen ambulance at the start point, the accident zone, and
+// the new ambulance made the controller's, the flying controller's and its
+// guide arrow's.
+void startDriving(GameManager& gm, AmbulanceLevels* entry) {
+    setActive(gm.VehicleCamera, true);
+    setActive(gm.VehicleCanvas, true);
+    GameObject* placed = nullptr;
+    if (auto* vehicle = element(gm.Vehicles, gm.VehicleCount, "Vehicles", "play start"); vehicle && entry)
+        placed = copyAt(*vehicle, "the chosen ambulance", entry->VehiclePoint.get(), "VehiclePoint", "play start");
+    if (entry)
+        gm.AfterIntPickCollider =
+            copyAt(gm.AccidentCollider, "AccidentCollider", entry->PatientPoint.get(), "PatientPoint", "play start");
+
+    // The ambulance just placed; a look-up by tag would find an older
+    // "Vehicle" of the scene first.
+    if (placed && !placed->CompareTag(kVehicleTag))
+        Log::warningf("GameManager: play start: the placed ambulance \"{}\" is not tagged \"{}\"", placed->name(),
+                      kVehicleTag);
+    if (GameObject* ambulance = placed ? placed : FindWithTag(kVehicleTag)) gm.Ambulance = ambulance;
+    FlyingCarController* fly = FindObjectOfType<FlyingCarController>();
+    if (!fly) fly = gm.flyController.get();
+    if (fly) fly->MianGroundAmbulance = gm.Ambulance;
+    if (auto* controller = needComponent<AmbulanceController>(gm.Ambulance, "Ambulance (no ambulance was placed)",
+                                                              "the ambulance's AmbulanceController",
+                                                              notSetAtPlayStart))
+        controller->pointArrowAt(FindWithTag(kPickTag));
+}
+
+// Both kinds: the step line, the level's content and route shown, the
+// instruction panel, call button, skip button and opening scene put away.
+void showLevelContent(GameManager& gm, AmbulanceLevels* entry) {
+    if (entry) {
+        if (auto* line = element(entry->WorkingText, gm.WorkingCount, "WorkingText", "play start");
+            line && gm.WorkingText)
+            gm.WorkingText->text = *line;
+        setActive(entry->CallButton, false);
+        setActive(entry->GamePlayObject, true);
+        setActive(entry->WayToPick, true);
+    }
+    setActive(gm.InstructionPannel, false);
+
+    if (gm.LevelCount == 0) {
+        if (Image* button = gm.instrumentBt.get()) button->sprite = gm.instrumentImg;
+        if (auto* music = element(gm.Audios, 0, "Audios", "play start")) setActive(*music, true);
+    }
+
+    setActive(gm.skipbutton, false);
+    if (entry) setActive(entry->CutScene, false);
+}
+
+}  // namespace
+
 void GameManager::GamePlay() {
     Time::setTimeScale(1.0f);
     AmbulanceLevels* entry = levelOrReport(*this, "play start");
@@ -303,80 +399,11 @@ void GameManager::GamePlay() {
     setActive(VehicleMinimap, true);
     if (AdmobAdsManager* m = ads()) m->TimeCount = true;  // the level countdown runs
 
-    if (isOnFootLevel(LevelCount)) {
-        setActive(PlayerCamera, true);
-        setActive(PlayerCanvas, true);
-        setActive(TouchPad, true);
-        if (GameObject* robot = Player.get()) {
-            if (entry && entry->VehiclePoint) {
-                const Transform& start = entry->VehiclePoint->transform();
-                robot->transform().setPositionAndRotation(start.position(), start.rotation());
-            }
-            robot->SetActive(true);
-        } else {
-            Log::warning("GameManager: play start: Player is not set; the robot is not placed");
-        }
-        if (auto* first = entry ? element(entry->WorkingPoints, 0, "WorkingPoints", "play start") : nullptr)
-            copyAt(WorkingCollider, "WorkingCollider", first->get(), "WorkingPoints[0]", "play start");
-        if (RobotController* robot = robotController())
-            robot->pointArrowAt(FindWithTag(kWorkingTag));
-        else
-            Log::warning("GameManager: play start: the robot has no RobotController; its guide arrow is not pointed");
-        ++WorkingCount;
-        if (OrbitCamera* orbit = PlayerCamera ? PlayerCamera->GetComponent<OrbitCamera>() : nullptr) {
-            if (LevelCount == 1 || LevelCount == 6) orbit->setAngles(-90.0f, -15.0f);
-            if (LevelCount == 3) orbit->setAngles(-130.0f, -15.0f);
-        }
-    } else {
-        setActive(VehicleCamera, true);
-        setActive(VehicleCanvas, true);
-        GameObject* placed = nullptr;
-        if (auto* vehicle = element(Vehicles, VehicleCount, "Vehicles", "play start"); vehicle && entry)
-            placed = copyAt(*vehicle, "the chosen ambulance", entry->VehiclePoint.get(), "VehiclePoint",
-                            "play start");
-        if (entry)
-            AfterIntPickCollider =
-                copyAt(AccidentCollider, "AccidentCollider", entry->PatientPoint.get(), "PatientPoint", "play start");
-
-        // The ambulance just placed; a look-up by tag would find an older
-        // "Vehicle" of the scene first.
-        if (placed && !placed->CompareTag(kVehicleTag))
-            Log::warningf("GameManager: play start: the placed ambulance \"{}\" is not tagged \"{}\"",
-                          placed->name(), kVehicleTag);
-        GameObject* ambulance = placed ? placed : FindWithTag(kVehicleTag);
-        if (ambulance) Ambulance = ambulance;
-        FlyingCarController* fly = FindObjectOfType<FlyingCarController>();
-        if (!fly) fly = flyController.get();
-        if (fly) fly->MianGroundAmbulance = Ambulance;
-        if (GameObject* a = Ambulance.get()) {
-            if (auto* controller = a->GetComponent<AmbulanceController>())
-                controller->pointArrowAt(FindWithTag(kPickTag));
-            else
-                Log::warningf("GameManager: play start: the ambulance \"{}\" has no AmbulanceController; its guide "
-                              "arrow is not pointed",
-                              a->name());
-        } else {
-            Log::warning("GameManager: play start: no ambulance was placed");
-        }
-    }
-
-    if (entry) {
-        if (auto* line = element(entry->WorkingText, WorkingCount, "WorkingText", "play start");
-            line && WorkingText)
-            WorkingText->text = *line;
-        setActive(entry->CallButton, false);
-        setActive(entry->GamePlayObject, true);
-        setActive(entry->WayToPick, true);
-    }
-    setActive(InstructionPannel, false);
-
-    if (LevelCount == 0) {
-        if (Image* button = instrumentBt.get()) button->sprite = instrumentImg;
-        if (auto* music = element(Audios, 0, "Audios", "play start")) setActive(*music, true);
-    }
-
-    setActive(skipbutton, false);
-    if (entry) setActive(entry->CutScene, false);
+    if (isOnFootLevel(LevelCount))
+        startOnFoot(*this, entry);
+    else
+        startDriving(*this, entry);
+    showLevelContent(*this, entry);
     StopAllCoroutines();
 }
 
@@ -439,8 +466,9 @@ void GameManager::ShuffleSound() {
     if (auto* music = element(Audios, soundCounter, "Audios", "next music")) setActive(*music, false);
     ++soundCounter;
     const GameMode mode = Progress::mode();
-    if (mode == GameMode::City && soundCounter > 9) soundCounter = 0;
-    if (mode == GameMode::Jungle && soundCounter > 19) soundCounter = kFirstJungleLevel;
+    // Each mode's music goes round its own ten levels.
+    if (mode == GameMode::City && soundCounter > kLastCityLevel) soundCounter = 0;
+    if (mode == GameMode::Jungle && soundCounter > kLastJungleLevel) soundCounter = kFirstJungleLevel;
     if (auto* music = element(Audios, soundCounter, "Audios", "next music")) setActive(*music, true);
 }
 
@@ -478,4 +506,4 @@ void GameManager::GiveAmbulance() {
     Ambulance = &Instantiate(**vehicle, position, rotation);
 }
 
-}  // namespace engine
+}  // namespace game

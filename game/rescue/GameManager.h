@@ -42,7 +42,12 @@ class RobotController;
 class GameManager : public Behaviour {
 public:
     static constexpr int kLevelEntries = 20;
-    static constexpr int kFirstJungleLevel = 10;
+    static constexpr int kFirstJungleLevel = 10;  // LevelCount of Jungle level 1; City has 0 to 9
+    static constexpr int kLastCityLevel = kFirstJungleLevel - 1;
+    static constexpr int kLastJungleLevel = kLevelEntries - 1;
+    // The levels played on foot, one bit per LevelCount: 1, 3 and 6.
+    static constexpr unsigned kOnFootLevelMask = (1u << 1) | (1u << 3) | (1u << 6);
+    static constexpr int kLastOnFootLevel = 6;
 
     // The live controller: set on its first frame; empty in Mega Ramp mode.
     static Handle<GameManager> instance;
@@ -131,7 +136,7 @@ public:
     void UnlockOnWatchVideo();
     void GiveAmbulance();
 
-    // On foot: LevelCount 1, 3 and 6 (bit LevelCount of 0x4A, for LevelCount <= 6).
+    // On foot: bit LevelCount of kOnFootLevelMask, for LevelCount up to kLastOnFootLevel.
     static bool isOnFootLevel(int levelCount);
     // The entry of LevelCount, or null when LevelCount is outside the list.
     AmbulanceLevels* level();
@@ -170,4 +175,4 @@ public:
     RobotController* robotController() const;
 };
 
-}  // namespace engine
+}  // namespace game

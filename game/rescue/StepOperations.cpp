@@ -16,6 +16,7 @@
 #include "game/rescue/AmbulanceArrow.h"
 #include "game/rescue/AmbulanceController.h"
 #include "game/rescue/GameManager.h"
+#include "game/rescue/Need.h"
 #include "game/rescue/RobotController.h"
 #include "game/rescue/StepScript.h"
 #include "packages/character/OrbitCamera.h"
@@ -45,11 +46,9 @@ GameObject* listAt(const std::vector<Handle<GameObject>>& list, int i, std::stri
     return go;
 }
 
-// A reference the step needs, or null with a log line naming it.
-GameObject* need(const Handle<GameObject>& ref, std::string_view name, const StepPlace& where) {
-    GameObject* go = ref.get();
-    if (!go) logStepSkipped(where, fmt::format("{} is empty", name));
-    return go;
+// How a step reports a reference it needs and finds empty (see need()).
+auto emptyAt(const StepPlace& where) {
+    return [&where](std::string_view name) { logStepSkipped(where, fmt::format("{} is empty", name)); };
 }
 
 AmbulanceLevels* entryOf(GameManager& gm, const StepPlace& where) {
@@ -66,7 +65,7 @@ GameObject* robotOf(GameManager& gm, const StepPlace& where) {
 }
 
 void setActive(const Handle<GameObject>& ref, bool on, std::string_view name, const StepPlace& where) {
-    if (GameObject* go = need(ref, name, where)) go->SetActive(on);
+    if (GameObject* go = need(ref, name, emptyAt(where))) go->SetActive(on);
 }
 
 // The robot's guide arrow turns to `target` from its next frame on.
@@ -88,7 +87,7 @@ void pointRobotArrowAt(GameManager& gm, GameObject& target, const StepPlace& whe
 // A copy of a zone template at the pose of `at`.
 GameObject* copyAt(GameManager& gm, const Handle<GameObject>& templ, std::string_view templName, const GameObject& at,
                    const StepPlace& where) {
-    GameObject* t = need(templ, fmt::format("the {} template", templName), where);
+    GameObject* t = need(templ, fmt::format("the {} template", templName), emptyAt(where));
     if (!t) return nullptr;
     return &gm.world().instantiate(*t, at.transform().position(), at.transform().rotation());
 }
@@ -103,20 +102,16 @@ void placeWorkingZone(GameManager& gm, GameObject* at, const StepPlace& where) {
 }
 
 GameObject* doorPoint(GameManager& gm, int i, const StepPlace& where) {
-    GameObject* ambulance = need(gm.Ambulance, "Ambulance", where);
-    if (!ambulance) return nullptr;
-    auto* ac = ambulance->GetComponent<AmbulanceController>();
-    if (!ac) {
-        logStepSkipped(where, "the Ambulance has no AmbulanceController");
-        return nullptr;
-    }
+    auto* ac = needComponent<AmbulanceController>(gm.Ambulance, "Ambulance", "the Ambulance's AmbulanceController",
+                                                  emptyAt(where));
+    if (!ac) return nullptr;
     return listAt(ac->DoorPosition, i, "DoorPosition", where);
 }
 
 void placeHospitalZone(GameManager& gm, bool route, const StepPlace& where) {
     AmbulanceLevels* e = entryOf(gm, where);
     if (!e) return;
-    if (GameObject* at = need(e->HospitalPoint, "HospitalPoint", where)) {
+    if (GameObject* at = need(e->HospitalPoint, "HospitalPoint", emptyAt(where))) {
         if (GameObject* zone = copyAt(gm, gm.HospitalCollide, "HospitalCollide", *at, where)) {
             gm.AfterIntDropCollider = zone;
             pointRobotArrowAt(gm, *zone, where);
@@ -138,11 +133,7 @@ void placePlacingZone(GameManager& gm, const StepPlace& where) {
 }
 
 OrbitCamera* orbitCameraOf(GameManager& gm, const StepPlace& where) {
-    GameObject* camObject = need(gm.PlayerCamera, "PlayerCamera", where);
-    if (!camObject) return nullptr;
-    auto* cam = camObject->GetComponent<OrbitCamera>();
-    if (!cam) logStepSkipped(where, "PlayerCamera has no OrbitCamera");
-    return cam;
+    return needComponent<OrbitCamera>(gm.PlayerCamera, "PlayerCamera", "PlayerCamera's OrbitCamera", emptyAt(where));
 }
 
 // The robot lets go of the instrument it holds: it keeps its place in the
@@ -168,7 +159,7 @@ void dropInstrument(GameManager& gm, const StepPlace& where) {
 }
 
 void minimapFollowsRobot(GameManager& gm, const StepPlace& where) {
-    GameObject* mapObject = need(gm.VehicleMinimap, "VehicleMinimap", where);
+    GameObject* mapObject = need(gm.VehicleMinimap, "VehicleMinimap", emptyAt(where));
     if (!mapObject) return;
     mapObject->SetActive(true);
     Minimap* map = mapObject->GetComponent<Minimap>();
@@ -182,6 +173,9 @@ void minimapFollowsRobot(GameManager& gm, const StepPlace& where) {
 
 }  // namespace
 
+// One case per step action, each a line or two that hands the work to a named
+// helper above: the switch is the table from action to what it does, so it
+// stays whole (split, the table would be read in pieces).
 void runStepOp(GameManager& gm, const StepOp& op, const StepPlace& where) {
     const glm::vec3 v = op.value;
     switch (op.action) {
@@ -222,7 +216,7 @@ void runStepOp(GameManager& gm, const StepOp& op, const StepPlace& where) {
         case StepAction::CameraYaw:
             // Keeps the camera's quaternion x and z as if they were degrees; the
             // orbit camera sets its own rotation again on its next update.
-            if (GameObject* c = need(gm.PlayerCamera, "PlayerCamera", where)) {
+            if (GameObject* c = need(gm.PlayerCamera, "PlayerCamera", emptyAt(where))) {
                 const glm::quat q = c->transform().rotation();
                 c->transform().setEulerAngles({q.x, v.y, q.z});
             }
@@ -287,4 +281,4 @@ void runStepOp(GameManager& gm, const StepOp& op, const StepPlace& where) {
     }
 }
 
-}  // namespace engine
+}  // namespace game
