@@ -5,7 +5,7 @@ and the templates it copies from (content/templates/: HeroRobot, Ambulance0
 AccidentZone, HospitalZone, VlcZone and CheckPoint, JungleBackdrop and its
 trees, the parked vehicles), plus the level music in content/audio/clips.json.
 
-    python3 tools/gen_play_scene.py
+    python3 tools/gen_play_scene.py [OUTPUT_FOLDER]   (default: content/)
 
 Its output is committed and loaded like any other content; run it again
 after changing anything under tools/playscene/. The city itself comes from
@@ -26,15 +26,10 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from playscene import jungle, levels, music, robot, vehicles, zones  # noqa: E402
+from playscene import hud, jungle, levels, music, robot, vehicles, zones  # noqa: E402
 from playscene import worldmap as wm  # noqa: E402
-from playscene.files import read_json, write_json  # noqa: E402
+from playscene.files import output_from_args, read_json, write_json  # noqa: E402
 from playscene.parts import EFFECTS, PROPS, ZONES, comp, group, instance, obj, trigger_box, yaw_toward  # noqa: E402
-
-try:
-    from playscene import hud
-except ImportError:  # the HUD is built separately; without it the scene has no play screen
-    hud = None
 
 CONTENT = os.path.normpath(os.path.join(HERE, "..", "content"))
 
@@ -170,6 +165,7 @@ def keep_from_old_scene(old, name):
 
 
 def main():
+    output_from_args()
     lvs = levels.all_levels()
     faults = levels.check(lvs)
     if faults:
@@ -199,12 +195,8 @@ def main():
     music.write(os.path.join(CONTENT, "audio", "clips.json"))
 
     # --- the HUD
-    if hud:
-        hud_objects, refs = hud.build({"game_manager": GAME_MANAGER, "ui_handler": UI_HANDLER,
-                                       "flying_car_controller": FLY_CONTROLLER})
-    else:
-        print("gen_play_scene.py: tools/playscene/hud.py not found; the scene has no HUD", file=sys.stderr)
-        hud_objects, refs = [], {}
+    hud_objects, refs = hud.build({"game_manager": GAME_MANAGER, "ui_handler": UI_HANDLER,
+                                   "flying_car_controller": FLY_CONTROLLER})
     watch_panel = refs.get("VehilcePlacedInCityScript", {}).get("WatchVideoPanel")
     call_button = refs.get("AmbulanceLevels", {}).get("CallButton")
 

@@ -1,6 +1,7 @@
 #include "engine/anim/ContentJson.h"
 
 #include "engine/io/ContentPaths.h"
+#include "engine/io/ContentNote.h"
 
 #include <fstream>
 #include <sstream>
@@ -20,7 +21,12 @@ std::optional<nlohmann::json> readContentJson(const std::filesystem::path& file,
     std::stringstream text;
     text << in.rdbuf();
     try {
-        return nlohmann::json::parse(text.str(), nullptr, true, true);
+        nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, true, true);
+        if (std::string bad; !takeNote(j, bad)) {
+            error = contentLabel(file) + ": " + bad;
+            return std::nullopt;
+        }
+        return j;
     } catch (const nlohmann::json::parse_error& e) {
         error = contentLabel(file) + ": not valid JSON: " + e.what();
         return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 // Reading the animation tables (poses, clips, controllers) from the content
-// folder: JSON with comments allowed, faults as one clear line.
+// folder: JSON with comments allowed (the note at the top skipped), faults as one
+// clear line.
 #include <nlohmann/json.hpp>
 
 #include <filesystem>

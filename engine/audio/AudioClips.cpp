@@ -1,4 +1,5 @@
 #include "engine/audio/AudioClips.h"
+#include "engine/io/ContentNote.h"
 
 #include "engine/audio/ClipSynth.h"
 #include "engine/audio/WavFile.h"
@@ -57,8 +58,11 @@ void refresh(Library& lib) {
     text << in.rdbuf();
     try {
         json j = json::parse(text.str(), nullptr, true, true);
+        std::string badNote;
         if (!j.is_object()) {
             lib.tableError = label(file) + ": expected an object of clip recipes by name";
+        } else if (!takeNote(j, badNote)) {
+            lib.tableError = label(file) + ": " + badNote;
         } else {
             lib.table = std::move(j);
         }

@@ -1,4 +1,5 @@
 #include "engine/io/SceneFile.h"
+#include "engine/io/ContentNote.h"
 
 #include <algorithm>
 #include <cctype>
@@ -516,8 +517,11 @@ GameObject* Session::buildObject(Unit& u, const json& j, Transform* parent, cons
             fault(u.where(path) + ": overrides: only an instance of a template (\"template\": ...) has overrides");
             continue;
         }
-        if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end())
+        if (key == kNoteKey) {
+            if (const std::string bad = noteFault(it.value()); !bad.empty()) fault(u.where(path) + ": " + bad);
+        } else if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end()) {
             fault(u.where(path) + ": unknown key " + quote(key) + suggestion(key, kObjectKeys));
+        }
     }
 
     GameObject* go = nullptr;
@@ -830,10 +834,14 @@ LoadReport Session::loadScene(std::string_view text, const std::string& label) {
             if (!j.is_object()) {
                 fault(label + ": expected {\"objects\": [...]}, got " + describeJson(j));
             } else {
-                for (auto it = j.begin(); it != j.end(); ++it)
-                    if (it.key() != "objects" && it.key() != "templates")
+                for (auto it = j.begin(); it != j.end(); ++it) {
+                    if (it.key() == kNoteKey) {
+                        if (const std::string bad = noteFault(*it); !bad.empty()) fault(label + ": " + bad);
+                    } else if (it.key() != "objects" && it.key() != "templates") {
                         fault(label + ": unknown key " + quote(it.key()) +
-                              suggestion(it.key(), {"objects", "templates"}));
+                              suggestion(it.key(), {"objects", "templates", "note"}));
+                    }
+                }
                 if (const json* defs = member(j, "templates")) {
                     if (!defs->is_object()) {
                         fault(label + ": templates: expected an object of templates by name, got " +

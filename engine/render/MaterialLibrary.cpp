@@ -1,4 +1,5 @@
 #include "engine/render/MaterialLibrary.h"
+#include "engine/io/ContentNote.h"
 
 #include <fstream>
 #include <map>
@@ -131,6 +132,7 @@ std::vector<std::string> Materials::loadText(std::string_view text, std::string_
         faults.push_back(std::string(label) + ": not a JSON object of materials by name");
         return faults;
     }
+    if (std::string bad; !takeNote(doc, bad)) faults.push_back(std::string(label) + ": " + bad);
     for (const auto& [name, entry] : doc.items()) {
         std::vector<std::string> errors;
         MaterialPtr m = materialFromJson(name, entry, errors);

@@ -1,4 +1,5 @@
 #include "engine/scenes/BuildList.h"
+#include "engine/io/ContentNote.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -39,6 +40,7 @@ BuildList BuildList::read(const fs::path& contentRoot, std::vector<std::string>&
         fault("expected {\"scenes\": [{\"index\", \"name\", \"file\"}, ...]}");
         return list;
     }
+    if (std::string bad; !takeNote(j, bad)) fault(bad);
     for (auto it = j.begin(); it != j.end(); ++it)
         if (it.key() != "scenes") fault("unknown key \"" + it.key() + "\"");
 

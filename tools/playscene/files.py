@@ -1,35 +1,50 @@
-"""Reading and writing content files: JSON with // comments, laid out for
-reading (short things on one line)."""
+"""Reading and writing content files: plain JSON (Python's json reads it as
+the engine does), laid out for reading (short things on one line), with the
+words for a reader in a "note" field at the top.
+
+Every generator (tools/gen_*.py) takes one optional argument, the folder to
+write into in place of content/ (`gen_x.py OUT`: the files land in OUT with
+their paths below content/); it still reads its inputs from content/. The
+check of the committed output (tools/check_generated.py) runs them so."""
 
 import json
 import os
+import sys
+
+CONTENT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content"))
+
+_output = None  # the folder written in place of content/, or None
+
+
+def output_from_args(argv=None):
+    """Reads the generator's optional output folder from the command line."""
+    global _output
+    args = sys.argv[1:] if argv is None else argv
+    if len(args) > 1 or (args and args[0].startswith("-")):
+        sys.exit(f"usage: {os.path.basename(sys.argv[0])} [OUTPUT_FOLDER]  (default: content/)")
+    _output = os.path.abspath(args[0]) if args else None
+
+
+def output_path(path):
+    """Where a file meant for `path` (below content/) is written; its folder
+    is made when missing."""
+    path = os.path.normpath(os.path.abspath(path))
+    if _output is not None:
+        rel = os.path.relpath(path, CONTENT)
+        if rel.startswith(".."):
+            raise ValueError(f"{path} is not below {CONTENT}")
+        path = os.path.join(_output, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    return path
 
 
 def read_json(path):
-    """A content file: JSON with // comments."""
+    """A content file (plain JSON)."""
     with open(path) as f:
-        text = f.read()
-    out, i, in_string = [], 0, False
-    while i < len(text):
-        c = text[i]
-        if in_string:
-            out.append(c)
-            if c == "\\":
-                out.append(text[i + 1])
-                i += 1
-            elif c == '"':
-                in_string = False
-        elif c == '"':
-            in_string = True
-            out.append(c)
-        elif text.startswith("//", i):
-            while i < len(text) and text[i] != "\n":
-                i += 1
-            continue
-        else:
-            out.append(c)
-        i += 1
-    return json.loads("".join(out))
+        try:
+            return json.load(f)
+        except json.JSONDecodeError as e:
+            sys.exit(f"{os.path.relpath(path, os.path.dirname(CONTENT))}: not plain JSON: {e}")
 
 
 def dumps(value, indent=0, width=118):
@@ -49,11 +64,22 @@ def dumps(value, indent=0, width=118):
     return flat
 
 
+def with_note(data, header):
+    """`data` (an object) with `header` as its "note", first."""
+    note = " ".join(line.strip() for line in header.strip().splitlines())
+    return {"note": note, **{k: v for k, v in data.items() if k != "note"}}
+
+
+def write_text(path, text):
+    """Writes a content file meant for `path` (see output_path)."""
+    out = output_path(path)
+    with open(out, "w") as f:
+        f.write(text)
+    shown = os.path.relpath(path, os.path.dirname(CONTENT)) if _output is None else out
+    print("wrote", shown)
+
+
 def write_json(content, path, data, header):
-    """Writes a content file under the folder `content`, a // header first."""
-    with open(path, "w") as f:
-        for line in header.strip().splitlines():
-            f.write("// " + line + "\n")
-        f.write(dumps(data))
-        f.write("\n")
-    print("wrote", os.path.relpath(path, os.path.dirname(content)))
+    """Writes a content file under the folder `content`, `header` as its note."""
+    del content  # where the file goes follows from `path` (and the output folder)
+    write_text(path, dumps(with_note(data, header)) + "\n")

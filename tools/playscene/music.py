@@ -1,15 +1,15 @@
 """The level music: 20 short synthesized loops, "MusicLevel01" ..
 "MusicLevel20" (one per LevelCount + 1), written into content/audio/clips.json
-between two marker lines. City levels get bright major-key tunes, jungle
+after the hand-written clips. City levels get bright major-key tunes, jungle
 levels slower minor ones with a drum-like low pulse. Each loop is four bars
 of a chord progression with a melody drawn from the chords (seeded, so the
 file comes out the same every run)."""
 
-import json
 import random
 
-BEGIN = "  // >>> level music: written by tools/gen_play_scene.py (playscene/music.py)"
-END = "  // <<< level music"
+from .files import dumps, read_json, write_text
+
+MUSIC_PREFIX = "MusicLevel"
 
 NOTES = ["C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"]
 MAJOR = [0, 2, 4, 5, 7, 9, 11]
@@ -60,30 +60,13 @@ def loop(n, city):
 
 
 def clip_name(level_count):
-    return f"MusicLevel{level_count + 1:02d}"
-
-
-def block():
-    """The clips, one a line; the last without a comma (it ends the file's
-    object)."""
-    entries = [f'  "{clip_name(n)}": {json.dumps(loop(n, n < 10))}' for n in range(20)]
-    return "\n".join([BEGIN, ",\n".join(entries), END])
+    return f"{MUSIC_PREFIX}{level_count + 1:02d}"
 
 
 def write(clips_path):
-    """Puts the block at the end of clips.json: replaces the old block, or
-    adds it before the file's closing brace."""
-    with open(clips_path) as f:
-        text = f.read()
-    if BEGIN in text:
-        head, rest = text.split(BEGIN, 1)
-        _, tail = rest.split(END, 1)
-        text = head + block() + tail
-    else:
-        close = text.rstrip().rfind("}")
-        body = text[:close].rstrip()
-        if not body.endswith(","):
-            body += ","
-        text = body + "\n\n" + block() + "\n" + text[close:]
-    with open(clips_path, "w") as f:
-        f.write(text)
+    """Puts the 20 loops into clips.json (read from content/, written where
+    the generator writes): the old loops are replaced, the file's other clips
+    and their order are kept, the loops come last."""
+    clips = {k: v for k, v in read_json(clips_path).items() if not k.startswith(MUSIC_PREFIX)}
+    clips.update({clip_name(n): loop(n, n < 10) for n in range(20)})
+    write_text(clips_path, dumps(clips) + "\n")

@@ -311,6 +311,15 @@ TEST_F(SceneFileTest, APathWithSeveralMatchesTakesTheFirstInFileOrder) {
     EXPECT_EQ(crane->anchor.get(), roots[1]->transform().GetChild(1)) << "the first object the whole path fits";
 }
 
+TEST_F(SceneFileTest, NotesForTheReaderAreSkippedAtTheTopAndOnObjects) {
+    const LoadReport r = loadOk(R"({
+        "note": ["The yard.", "Written by hand."],
+        "objects": [{"note": "the crane's stand", "name": "Yard", "children": [{"note": "a hook", "name": "Hook"}]},
+                    {"note": "an instance carries one too", "template": "Ambulance"}]})");
+    EXPECT_EQ(r.roots.size(), 2u);
+    EXPECT_EQ(object("Yard/Hook").name(), "Hook");
+}
+
 TEST_F(SceneFileTest, EveryFaultIsNamedAndTheFileIsRefusedWhole) {
     struct Case {
         std::string text;
@@ -383,6 +392,10 @@ TEST_F(SceneFileTest, EveryFaultIsNamedAndTheFileIsRefusedWhole) {
               {"path": ".", "components": [{"type": "Crane", "fields": {"ids": [2]}}]}]}]})",
          "Ambulance: Crane.ids: set more than once in this file"},
         {R"({"objects": [{"name": "Plain", "overrides": []}]})", "Plain: overrides: only an instance of a template"},
+        {R"({"note": 3, "objects": []})", "scene.json: note: expected a text or a list of texts, got 3"},
+        {R"({"objects": [{"name": "Zone", "note": ["a", 1]}]})", "scene.json: Zone: note[1]: expected a text, got 1"},
+        {R"({"objects": [{"name": "Robot", "components": [{"type": "Crane", "note": "x"}]}]})",
+         "Robot: components[0]: unknown key \"note\""},
         {R"({"objects": [{"name": "Robot", "components": [{"type": "Crane", "fields": {"ids": )" + deep + "}}]}]}",
          "nested deeper than"},
     };
