@@ -11,6 +11,8 @@
 // Counter values: the tests start the step counter at kNoRow, a value no
 // level's script has a row for, so NextWorking only counts and the tests see
 // the actions' own effects.
+#include "rescue_scene_builder.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -38,28 +40,16 @@ namespace actionstest {
 using namespace engine;
 using namespace packages;
 using namespace game;
+using rescuescene::kDt;
+using rescuescene::sameRotation;
+using rescuescene::wrap360;
 
-constexpr double kDt = 1.0 / 60.0;
 constexpr int kNoRow = 40;
 constexpr int kInstruments = 4;
 constexpr float kFireLifetime = 5.0f;
 constexpr int kFireMaxParticles = 1000;
 
-// An angle brought into 0..360.
-inline float wrap360(float deg) {
-    float w = std::fmod(deg, 360.0f);
-    if (w < 0.0f) w += 360.0f;
-    return w >= 360.0f - 1e-3f ? 0.0f : w;
-}
-// Two rotations that turn the same way.
-inline bool sameRotation(const glm::quat& a, const glm::quat& b) {
-    return std::abs(glm::dot(a, b)) > 1.0f - 1e-5f;
-}
-
-struct ActionsWorld {
-    std::unique_ptr<PrefsStore> prefs = PrefsStore::inMemory();
-    std::unique_ptr<World> world;
-
+struct ActionsWorld : rescuescene::OwnWorld {
     GameManager* game = nullptr;
     GameObject* player = nullptr;
     Animator* robotAnim = nullptr;
@@ -77,49 +67,14 @@ struct ActionsWorld {
     Minimap* minimap = nullptr;
 
     void build() {
-        PlayerPrefs::use(prefs.get());
-        Log::clear();
-        world = std::make_unique<World>();
+        openWorld();
+        auto s = scene();
 
-        game = obj("GameManager").AddComponent<GameManager>();
+        game = &s.rescueController(rescuescene::ControllerStart::Running);
+        buildRobot(s);
+        buildAmbulance(s);
 
-        player = &obj("Robot");
-        player->transform().setEulerAngles({0.0f, 30.0f, 0.0f});
-        robotAnim = player->AddComponent<Animator>();
-        robot = player->AddComponent<RobotController>();
-        for (int i = 0; i < kInstruments; ++i) {
-            GameObject& tool = obj("Instrument" + std::to_string(i), player, false);
-            obj("Jet" + std::to_string(i), &tool, false);
-            robot->Instruments.emplace_back(&tool);
-        }
-        for (int level = 0; level < GameManager::kLevelEntries; ++level)
-            robot->patient.emplace_back(&obj("Carried" + std::to_string(level), player, false));
-        RobotController::instance = robot;
-        game->Player = player;
-
-        van = &obj("Ambulance");
-        van->setTag("Vehicle");
-        van->transform().setEulerAngles({0.0f, 10.0f, 0.0f});
-        body = van->AddComponent<Rigidbody>();
-        body->setIsKinematic(true);
-        car = van->AddComponent<VehicleController>();
-        car->setCanControl(false);
-        ambulance = van->AddComponent<AmbulanceController>();
-        GameObject& bed = obj("Stretcher", van);
-        stretcher = bed.AddComponent<Animator>();
-        ambulance->Straitcher = &bed;
-        vanDoor = obj("Door", van).AddComponent<Animator>();
-        ambulance->doors.emplace_back(vanDoor);
-        GameObject& arrow = obj("AmbulanceArrow", van, false);
-        vanArrow = arrow.AddComponent<AmbulanceArrow>();
-        ambulance->Arrow = &arrow;
-        for (int level = 0; level < GameManager::kLevelEntries; ++level)
-            ambulance->Patients.emplace_back(&obj("Lying" + std::to_string(level), van, false));
-        for (int i = 0; i < kInstruments; ++i)
-            ambulance->AmbulanceObjects.emplace_back(&obj("Stored" + std::to_string(i), van));
-        game->Ambulance = van;
-
-        game->PlayerCanvas = &obj("PlayerCanvas");
+        s.onFootControls(*game, true, false);
         game->PlayerCamera = &obj("PlayerCamera");
         game->TouchPad = &obj("TouchPad");
         game->VehicleCamera = &obj("VehicleCamera", nullptr, false);
@@ -129,13 +84,60 @@ struct ActionsWorld {
         game->VehicleMinimap = &map;
         game->Workingpannel = &obj("WorkingPanel", nullptr, false);
         game->fadingPanel = &obj("FadingPanel", nullptr, false);
-        for (auto field : {&GameManager::Pullbutton, &GameManager::OpenVanDoor, &GameManager::PickInstrument,
-                           &GameManager::CuttingButton, &GameManager::pickpatient, &GameManager::StraitcherButton,
-                           &GameManager::DoorButton, &GameManager::StandtoSitButton, &GameManager::PumpHeartButton,
-                           &GameManager::StandUpButton, &GameManager::ActiveSprayButton,
-                           &GameManager::SprayingButton, &GameManager::VlcButton})
-            game->*field = &obj("Button", nullptr, false);
+        s.actionButtons(*game,
+                        std::initializer_list<rescuescene::ObjectField>{
+                            &GameManager::Pullbutton, &GameManager::OpenVanDoor, &GameManager::PickInstrument,
+                            &GameManager::CuttingButton, &GameManager::pickpatient, &GameManager::StraitcherButton,
+                            &GameManager::DoorButton, &GameManager::StandtoSitButton, &GameManager::PumpHeartButton,
+                            &GameManager::StandUpButton, &GameManager::ActiveSprayButton,
+                            &GameManager::SprayingButton, &GameManager::VlcButton},
+                        [](std::size_t) { return std::string("Button"); });
+        buildGaugeAndSounds();
 
+        s.hospitalZone(*game);
+        s.levelEntries(*game, GameManager::kLevelEntries, [this](int level) { return entry(level); });
+
+        world->step(kDt);  // first frames: the controller and the robot publish themselves
+    }
+
+    // The robot with an animator, four instruments (each with its water jet
+    // as child 0) and a carried patient per level.
+    void buildRobot(rescuescene::SceneBuilder& s) {
+        auto r = s.robot(*game, true, [this](GameObject& go) {
+            go.transform().setEulerAngles({0.0f, 30.0f, 0.0f});
+            robotAnim = go.AddComponent<Animator>();
+        });
+        player = r.object;
+        robot = r.controller;
+        s.instruments(r, kInstruments, "Jet");
+        s.carriedPatients(r, "Carried", false);
+        RobotController::instance = robot;
+    }
+
+    // The parked ambulance: kinematic body, player input off, its stretcher,
+    // doors, arrow (off), a lying patient per level and stored instruments.
+    void buildAmbulance(rescuescene::SceneBuilder& s) {
+        ambulance = &s.ambulance(game, "Ambulance", "Vehicle", [this](GameObject& go) {
+            go.transform().setEulerAngles({0.0f, 10.0f, 0.0f});
+            body = go.AddComponent<Rigidbody>();
+            body->setIsKinematic(true);
+            car = go.AddComponent<VehicleController>();
+            car->setCanControl(false);
+        });
+        van = &ambulance->gameObject();
+        GameObject& bed = obj("Stretcher", van);
+        stretcher = bed.AddComponent<Animator>();
+        ambulance->Straitcher = &bed;
+        vanDoor = obj("Door", van).AddComponent<Animator>();
+        ambulance->doors.emplace_back(vanDoor);
+        vanArrow = &s.ambulanceArrow(*ambulance, "AmbulanceArrow", false);
+        for (int level = 0; level < GameManager::kLevelEntries; ++level)
+            ambulance->Patients.emplace_back(&obj("Lying" + std::to_string(level), van, false));
+        for (int i = 0; i < kInstruments; ++i)
+            ambulance->AmbulanceObjects.emplace_back(&obj("Stored" + std::to_string(i), van));
+    }
+
+    void buildGaugeAndSounds() {
         GameObject& gaugeObject = obj("ActionGauge", nullptr, false);
         gauge = gaugeObject.AddComponent<Image>();
         gauge->type = ImageType::Filled;
@@ -152,35 +154,15 @@ struct ActionsWorld {
         lockSound = obj("OpenLockSound").AddComponent<AudioSource>();
         lockSound->playOnAwake = false;
         lockSound->clip = clip;
-
-        GameObject& hospital = world->createTemplate("HospitalZone");
-        hospital.setTag("DropCollider");
-        game->HospitalCollide = &hospital;
-
-        for (int level = 0; level < GameManager::kLevelEntries; ++level) game->_ambulanceLevels.push_back(entry(level));
-
-        world->step(kDt);  // first frames: the controller and the robot publish themselves
     }
 
-    void destroy() {
-        GameManager::instance = nullptr;
-        RobotController::instance = nullptr;
-        world.reset();
-        PlayerPrefs::use(nullptr);
-    }
-
-    GameObject& obj(const std::string& name, GameObject* parent = nullptr, bool active = true) {
-        GameObject& go = world->createObject(name, parent ? &parent->transform() : nullptr);
-        if (!active) go.SetActive(false);
-        return go;
-    }
+    void destroy() { closeWorld(); }
 
     // Level L: a lying patient, four props that are fires (particles, flames
     // as child 0, an animator for the prop that is cut open), the hospital
     // point, three placing spots and the route to the hospital.
     AmbulanceLevels entry(int level) {
         const std::string tag = "L" + std::to_string(level);
-        const float x = 100.0f * static_cast<float>(level);
         AmbulanceLevels e;
         e.Patient = &obj(tag + "Patient");
         for (int i = 0; i < 4; ++i) {
@@ -193,16 +175,7 @@ struct ActionsWorld {
             obj(tag + "Flames" + std::to_string(i), &prop);
             e.Objects.emplace_back(&prop);
         }
-        GameObject& h = obj(tag + "HospitalPoint");
-        h.transform().setPosition({x, 0.0f, 300.0f});
-        h.transform().setEulerAngles({0.0f, 45.0f, 0.0f});
-        e.HospitalPoint = &h;
-        for (int i = 0; i < 3; ++i) {
-            GameObject& s = obj(tag + "Spot" + std::to_string(i));
-            s.transform().setPosition({x + 2.0f * static_cast<float>(i), 0.0f, 60.0f});
-            s.transform().setEulerAngles({0.0f, 20.0f * static_cast<float>(i + 1), 0.0f});
-            e.PatientVlc.emplace_back(&s);
-        }
+        scene().hospitalAndPlacingSpots(e, tag, level, 20.0f);
         e.WaytoDrop = &obj(tag + "WaytoDrop", nullptr, false);
         return e;
     }

@@ -11,6 +11,7 @@
 // level entries. Entry i has its points at x = 100 i, so reading the wrong
 // entry lands somewhere else.
 #include "../ads/ads_manager_fixture.h"
+#include "rescue_scene_builder.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
@@ -41,10 +42,8 @@ using namespace engine;
 using namespace packages;
 using namespace game;
 
-inline bool near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-3f) {
-    return glm::all(glm::epsilonEqual(a, b, eps));
-}
-inline bool sameRotation(const glm::quat& a, const glm::quat& b) { return std::abs(glm::dot(a, b)) > 1.0f - 1e-5f; }
+using rescuescene::near;
+using rescuescene::sameRotation;
 
 // Where entry i puts things.
 inline glm::vec3 startOf(int i) { return {100.0f * static_cast<float>(i), 0.0f, 0.0f}; }
@@ -125,23 +124,19 @@ struct PlayWorld : AdsManagerFixture {
         return std::make_shared<Texture>(name, 1, 1, std::vector<std::uint8_t>(4, 255));
     }
 
+    rescuescene::SceneBuilder scene() { return rescuescene::SceneBuilder(*world); }
+
     GameObject& shown(const std::string& name, Transform* parent = nullptr) {
-        return world->createObject(name, parent);
+        return scene().object(name, parent ? &parent->gameObject() : nullptr);
     }
     GameObject& hidden(const std::string& name, Transform* parent = nullptr) {
-        GameObject& go = world->createObject(name, parent);
-        go.SetActive(false);
-        return go;
+        return scene().object(name, parent ? &parent->gameObject() : nullptr, false);
     }
     GameObject& pointAt(const std::string& name, const glm::vec3& position, float yaw) {
-        GameObject& go = shown(name);
-        go.transform().setPositionAndRotation(position, quatFromEuler({0.0f, yaw, 0.0f}));
-        return go;
+        return scene().pointAt(name, position, {0.0f, yaw, 0.0f});
     }
     GameObject& zoneTemplate(const std::string& name, const std::string& tag) {
-        GameObject& t = world->createTemplate(name);
-        t.setTag(tag);
-        return t;
+        return scene().zoneTemplate(name, tag);
     }
 
     // The stored mode and its level key.
@@ -162,37 +157,55 @@ struct PlayWorld : AdsManagerFixture {
     }
 
     void buildResultController() {
-        GameObject& go = shown("UiHandler");
-        ui = go.AddComponent<Ui_Handler>();
-        ui->Complete_Pannel = &hidden("CompletePanel");
-        ui->Fail_Pannel = &hidden("FailPanel");
-        ui->Pause_Pannel = &hidden("PausePanel");
-        ui->LoadingText = &hidden("LoadingText");
+        ui = &scene().resultController("UiHandler", false);
         ui->Banner = &shown("BannerArea");
         levelLabel = shown("LevelNo").AddComponent<Text>();
         ui->levelNo = levelLabel;
     }
 
     void buildRescueController(int entries, int vehicles) {
-        GameObject& go = hidden("GameManager");
-        game = go.AddComponent<GameManager>();
-        game->setEnabled(false);
+        auto s = scene();
+        game = &s.rescueController(rescuescene::ControllerStart::AsTheSceneHasIt);
 
-        robot = &hidden("Robot");
-        auto* robotController = robot->AddComponent<RobotController>();
-        GameObject& arrow = shown("RobotArrow", &robot->transform());
-        robotArrow = arrow.AddComponent<AmbulanceArrow>();
-        robotController->Arrow = &arrow;
-        game->Player = robot;
+        auto r = s.robot(*game, false);
+        robot = r.object;
+        robotArrow = &s.robotArrow(r);
 
         GameObject& camera = hidden("PlayerCamera");
         orbit = camera.AddComponent<OrbitCamera>();
         game->PlayerCamera = &camera;
         game->VehicleCamera = &hidden("VehicleCamera");
         game->VehicleCanvas = &hidden("VehicleCanvas");
-        game->PlayerCanvas = &hidden("PlayerCanvas");
+        s.onFootControls(*game, false, false);
         game->TouchPad = &hidden("TouchPad");
         game->VehicleMinimap = &hidden("Minimap");
+        buildPanelsAndButtons();
+
+        auto& sceneController = s.ambulance(game, "SceneAmbulance");
+        sceneAmbulance = &sceneController.gameObject();
+        sceneLights = &hidden("Lights", &sceneAmbulance->transform());
+        sceneController.lights = sceneLights;
+
+        vehicleTemplates = s.ambulanceTemplates(*game, vehicles);
+        game->AccidentCollider = &zoneTemplate("AccidentZone", "PickCollider");
+        s.hospitalZone(*game);
+        game->WorkingCollider = &zoneTemplate("WorkingZone", "WorkingCollider");
+        game->VlcCollider = &zoneTemplate("PlacingZone", "VlcCollider");
+
+        for (int i = 0; i < GameManager::kLevelEntries; ++i) game->Audios.push_back(&hidden("Music" + std::to_string(i)));
+
+        fly = shown("FlyingCar").AddComponent<FlyingCarController>();
+        fly->MianFlyingAmbulance = &hidden("FlyingAmbulance");
+        game->flyController = fly;
+
+        s.levelEntries(*game, entries, [this](int i) { return makeEntry(i); });
+
+        game->gameObject().SetActive(true);  // creation: reads the chosen ambulance, finds the ad service
+    }
+
+    // The instruction and working panels, the texts, the instrument and
+    // siren buttons with their images, and the siren.
+    void buildPanelsAndButtons() {
         game->InstructionPannel = &hidden("InstructionPanel");
         game->Workingpannel = &hidden("WorkingPanel");
         game->fadingPanel = &hidden("FadingPanel");
@@ -209,41 +222,6 @@ struct PlayWorld : AdsManagerFixture {
         siren->loop = true;
         siren->clip = std::make_shared<AudioClip>(AudioClip{"siren", 8000, 1, std::vector<float>(8000, 0.0f)});
         game->ambulanceSoundClip = siren;
-
-        sceneAmbulance = &shown("SceneAmbulance");
-        sceneAmbulance->setTag("Vehicle");
-        auto* sceneController = sceneAmbulance->AddComponent<AmbulanceController>();
-        sceneLights = &hidden("Lights", &sceneAmbulance->transform());
-        sceneController->lights = sceneLights;
-        game->Ambulance = sceneAmbulance;
-
-        vehicleTemplates.clear();
-        for (int v = 0; v < vehicles; ++v) {
-            GameObject& t = zoneTemplate("Ambulance" + std::to_string(v), "Vehicle");
-            auto* c = t.AddComponent<AmbulanceController>();
-            GameObject& a = world->createTemplate("Arrow", &t.transform());
-            a.AddComponent<AmbulanceArrow>();
-            c->Arrow = &a;
-            GameObject& l = world->createTemplate("Lights", &t.transform());
-            l.SetActive(false);
-            c->lights = &l;
-            vehicleTemplates.push_back(&t);
-            game->Vehicles.push_back(&t);
-        }
-        game->AccidentCollider = &zoneTemplate("AccidentZone", "PickCollider");
-        game->HospitalCollide = &zoneTemplate("HospitalZone", "DropCollider");
-        game->WorkingCollider = &zoneTemplate("WorkingZone", "WorkingCollider");
-        game->VlcCollider = &zoneTemplate("PlacingZone", "VlcCollider");
-
-        for (int i = 0; i < GameManager::kLevelEntries; ++i) game->Audios.push_back(&hidden("Music" + std::to_string(i)));
-
-        fly = shown("FlyingCar").AddComponent<FlyingCarController>();
-        fly->MianFlyingAmbulance = &hidden("FlyingAmbulance");
-        game->flyController = fly;
-
-        for (int i = 0; i < entries; ++i) game->_ambulanceLevels.push_back(makeEntry(i));
-
-        go.SetActive(true);  // creation: reads the chosen ambulance, finds the ad service
     }
 
     AmbulanceLevels makeEntry(int i) {

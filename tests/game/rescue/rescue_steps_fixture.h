@@ -11,6 +11,8 @@
 // A road is played as a line of events: "N" is NextWorking, "W" the robot
 // entering the current zone (working), "U" the stand-up action adding 1 to
 // the counter. See playRoad.
+#include "rescue_scene_builder.h"
+
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -43,24 +45,13 @@ using namespace engine;
 using namespace packages;
 using namespace game;
 
-constexpr double kDt = 1.0 / 60.0;
+using rescuescene::kDt;
+using rescuescene::near;
+using rescuescene::wrap360;
+
 constexpr int kStepLines = 16;  // every counter value a level reaches (up to 15)
 
-inline bool near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-3f) {
-    return glm::all(glm::epsilonEqual(a, b, eps));
-}
-// An angle brought into 0..360, for comparing Euler angles read back.
-inline float wrap360(float deg) {
-    float w = std::fmod(deg, 360.0f);
-    if (w < 0.0f) w += 360.0f;
-    if (w >= 360.0f - 1e-3f) w = 0.0f;
-    return w;
-}
-
-struct StepsFixture : ::testing::Test {
-    std::unique_ptr<PrefsStore> prefs = PrefsStore::inMemory();
-    std::unique_ptr<World> world;
-
+struct StepsFixture : ::testing::Test, rescuescene::OwnWorld {
     GameManager* game = nullptr;
     RobotController* robot = nullptr;
     GameObject* player = nullptr;
@@ -90,36 +81,16 @@ struct StepsFixture : ::testing::Test {
     };
 
     void SetUp() override {
-        PlayerPrefs::use(prefs.get());
-        Log::clear();
-        world = std::make_unique<World>();
+        openWorld();
+        auto s = scene();
 
-        GameObject& controller = obj("GameManager");
-        game = controller.AddComponent<GameManager>();
-        game->setEnabled(false);  // its first frame would start a level of its own
-        GameManager::instance = game;
+        // Its first frame would start a level of its own.
+        game = &s.rescueController(rescuescene::ControllerStart::HeldAndPublished);
+        buildRobot(s);
 
-        player = &obj("Robot");
-        player->transform().setPosition({5.0f, 0.0f, 5.0f});
-        robot = player->AddComponent<RobotController>();
-        GameObject& arrow = obj("RobotArrow", player);
-        robotArrow = arrow.AddComponent<AmbulanceArrow>();
-        robot->Arrow = &arrow;
-        robot->game1 = game;
-        for (int i = 0; i < 3; ++i) {
-            GameObject& tool = obj("Instrument" + std::to_string(i), player, false);
-            tool.transform().setLocalPosition({0.4f, 1.2f, 0.3f + 0.1f * static_cast<float>(i)});
-            tool.AddComponent<BoxCollider>()->setEnabled(false);
-            obj("Effect" + std::to_string(i), &tool, false);
-            robot->Instruments.emplace_back(&tool);
-        }
-        RobotController::instance = robot;
-        game->Player = player;
-
-        canvas = &obj("PlayerCanvas");
-        joystick = obj("Joystick", canvas).AddComponent<VirtualJoystick>();
-        obj("LookArea", canvas);
-        game->PlayerCanvas = canvas;
+        auto controls = s.onFootControls(*game, true, true);
+        canvas = controls.canvas;
+        joystick = controls.joystick;
 
         GameObject& camera = obj("PlayerCamera");
         orbit = camera.AddComponent<OrbitCamera>();
@@ -135,51 +106,56 @@ struct StepsFixture : ::testing::Test {
         game->WorkingText = stepLine;
         instructionText = obj("InstructionText").AddComponent<Text>();
         game->InstructionText = instructionText;
-        for (auto& [name, field] : buttons) game->*field = &obj(name, nullptr, false);
+        std::vector<rescuescene::ObjectField> fields;
+        for (auto& b : buttons) fields.push_back(b.second);
+        s.actionButtons(*game, fields, [this](std::size_t i) { return buttons[i].first; });
 
-        GameObject& van = obj("Ambulance");
-        van.setTag("Vehicle");
-        van.transform().setPosition({-20.0f, 0.0f, 40.0f});
-        van.transform().setEulerAngles({0.0f, 90.0f, 0.0f});
-        ambulance = van.AddComponent<AmbulanceController>();
+        buildAmbulance(s);
+        buildZoneTemplates(s);
+        s.levelEntries(*game, GameManager::kLevelEntries, [this](int level) { return entry(level); });
+    }
+
+    // The robot at (5, 0, 5) with its guide arrow and three instruments
+    // (collider off, effect as child 0).
+    void buildRobot(rescuescene::SceneBuilder& s) {
+        auto r = s.robot(*game, true, [](GameObject& go) { go.transform().setPosition({5.0f, 0.0f, 5.0f}); });
+        player = r.object;
+        robot = r.controller;
+        robotArrow = &s.robotArrow(r);
+        robot->game1 = game;
+        s.instruments(r, 3, "Effect", [](GameObject& tool, int i) {
+            tool.transform().setLocalPosition({0.4f, 1.2f, 0.3f + 0.1f * static_cast<float>(i)});
+            tool.AddComponent<BoxCollider>()->setEnabled(false);
+        });
+        RobotController::instance = robot;
+    }
+
+    // The ground ambulance with three door points and its own arrow.
+    void buildAmbulance(rescuescene::SceneBuilder& s) {
+        ambulance = &s.ambulance(game, "Ambulance", "Vehicle", [](GameObject& van) {
+            van.transform().setPosition({-20.0f, 0.0f, 40.0f});
+            van.transform().setEulerAngles({0.0f, 90.0f, 0.0f});
+        });
+        GameObject& van = ambulance->gameObject();
         for (int i = 0; i < 3; ++i) {
             GameObject& door = obj("Door" + std::to_string(i), &van);
             door.transform().setLocalPosition({-2.5f, 0.0f, -1.5f * static_cast<float>(i)});
             door.transform().setLocalEulerAngles({0.0f, -90.0f, 0.0f});
             ambulance->DoorPosition.emplace_back(&door);
         }
-        GameObject& vanArrow = obj("AmbulanceArrow", &van);
-        ambulanceArrow = vanArrow.AddComponent<AmbulanceArrow>();
-        ambulance->Arrow = &vanArrow;
-        game->Ambulance = &van;
+        ambulanceArrow = &s.ambulanceArrow(*ambulance, "AmbulanceArrow");
+    }
 
-        GameObject& working = world->createTemplate("WorkingZone");
-        working.setTag("WorkingCollider");
+    void buildZoneTemplates(rescuescene::SceneBuilder& s) {
+        GameObject& working = s.zoneTemplate("WorkingZone", "WorkingCollider");
         working.AddComponent<WorkingCheck>();
         world->createTemplate("Marker", &working.transform());
         game->WorkingCollider = &working;
-        GameObject& hospital = world->createTemplate("HospitalZone");
-        hospital.setTag("DropCollider");
-        game->HospitalCollide = &hospital;
-        GameObject& placing = world->createTemplate("PlacingZone");
-        placing.setTag("VlcCollider");
-        game->VlcCollider = &placing;
-
-        for (int level = 0; level < GameManager::kLevelEntries; ++level) game->_ambulanceLevels.push_back(entry(level));
+        s.hospitalZone(*game);
+        game->VlcCollider = &s.zoneTemplate("PlacingZone", "VlcCollider");
     }
 
-    void TearDown() override {
-        GameManager::instance = nullptr;
-        RobotController::instance = nullptr;
-        world.reset();
-        PlayerPrefs::use(nullptr);
-    }
-
-    GameObject& obj(const std::string& name, GameObject* parent = nullptr, bool active = true) {
-        GameObject& go = world->createObject(name, parent ? &parent->transform() : nullptr);
-        if (!active) go.SetActive(false);
-        return go;
-    }
+    void TearDown() override { closeWorld(); }
 
     // Level L's points lie around x = 100 L: working points 10 apart, each
     // turned a further 30 degrees; the hospital and the placing spots beyond.
@@ -188,21 +164,11 @@ struct StepsFixture : ::testing::Test {
         const float x = 100.0f * static_cast<float>(level);
         AmbulanceLevels e;
         e.Name = tag;
-        for (int i = 0; i < 3; ++i) {
-            GameObject& p = obj(tag + "WorkingPoint" + std::to_string(i));
-            p.transform().setPosition({x + 10.0f * static_cast<float>(i), 0.0f, 20.0f});
-            p.transform().setEulerAngles({0.0f, 30.0f * static_cast<float>(i + 1), 0.0f});
-            e.WorkingPoints.emplace_back(&p);
-        }
-        GameObject& h = obj(tag + "HospitalPoint");
-        h.transform().setPosition({x, 0.0f, 300.0f});
-        h.transform().setEulerAngles({0.0f, 45.0f, 0.0f});
-        e.HospitalPoint = &h;
-        for (int i = 0; i < 3; ++i) {
-            GameObject& s = obj(tag + "Spot" + std::to_string(i));
-            s.transform().setPosition({x + 2.0f * static_cast<float>(i), 0.0f, 60.0f});
-            e.PatientVlc.emplace_back(&s);
-        }
+        for (int i = 0; i < 3; ++i)
+            e.WorkingPoints.emplace_back(&scene().pointAt(tag + "WorkingPoint" + std::to_string(i),
+                                                          {x + 10.0f * static_cast<float>(i), 0.0f, 20.0f},
+                                                          {0.0f, 30.0f * static_cast<float>(i + 1), 0.0f}));
+        scene().hospitalAndPlacingSpots(e, tag, level, 0.0f);
         for (int i = 0; i < 4; ++i) e.Objects.emplace_back(&obj(tag + "Prop" + std::to_string(i), nullptr, false));
         e.WayToPick = &obj(tag + "WayToPick");
         e.WaytoDrop = &obj(tag + "WaytoDrop", nullptr, false);

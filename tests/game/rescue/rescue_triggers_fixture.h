@@ -10,6 +10,7 @@
 // Zone entries are driven by calling the behaviours' trigger calls with the
 // zone's collider, as the physics does.
 #include "../ads/ads_manager_fixture.h"
+#include "rescue_scene_builder.h"
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
@@ -44,34 +45,29 @@ struct RescueFixture : AdsManagerFixture {
     packages::TouchButton* touchButton = nullptr;
     engine::Text* instructionText = nullptr;
 
+    rescuescene::SceneBuilder scene() { return rescuescene::SceneBuilder(*world); }
+
     void SetUp() override {
         AdsManagerFixture::SetUp();
         game::VehilcePlacedInCityScript::VehicleIndex = 0;
         game::Progress::setMode(game::GameMode::City);
+        auto s = scene();
 
         // The level controller stays disabled: its first frame would start a
         // level of its own.
-        GameObject& controller = obj("GameManager");
-        game = controller.AddComponent<game::GameManager>();
-        game->setEnabled(false);
-        game::GameManager::instance = game;
+        game = &s.rescueController(rescuescene::ControllerStart::HeldAndPublished);
 
-        GameObject& player = obj("Robot");
-        robot = player.AddComponent<game::RobotController>();
-        GameObject& robotArrow = obj("RobotArrow", &player);
-        robotArrow.AddComponent<game::AmbulanceArrow>();
-        robot->Arrow = &robotArrow;
+        auto r = s.robot(*game);
+        robot = r.controller;
+        s.robotArrow(r);
         robot->game1 = game;
-        for (int i = 0; i < game::GameManager::kLevelEntries; ++i)
-            robot->patient.emplace_back(&obj("CarriedPatient" + std::to_string(i), &player));
-        game->Player = &player;
+        s.carriedPatients(r, "CarriedPatient", true);
 
-        GameObject& canvas = obj("PlayerCanvas");
-        joystick = obj("Joystick", &canvas).AddComponent<packages::VirtualJoystick>();
-        obj("LookArea", &canvas);
+        auto controls = s.onFootControls(*game, true, true);
+        GameObject& canvas = *controls.canvas;
+        joystick = controls.joystick;
         obj("RunButton", &canvas);
         touchButton = obj("ActionButton", &canvas).AddComponent<packages::TouchButton>();
-        game->PlayerCanvas = &canvas;
 
         game->PlayerCamera = &obj("PlayerCamera");
         game->TouchPad = &obj("TouchPad");
@@ -94,39 +90,33 @@ struct RescueFixture : AdsManagerFixture {
         ambulance->gameObject().setTag("Vehicle");
         game->Ambulance = &ambulance->gameObject();
 
-        for (int i = 0; i < game::GameManager::kLevelEntries; ++i) {
-            game::AmbulanceLevels entry;
-            entry.Name = "Level" + std::to_string(i);
-            GameObject& pick = obj("PickPoint" + std::to_string(i));
-            pick.transform().setPosition({50.0f + i, 0.0f, 80.0f});
-            pick.transform().setEulerAngles({0.0f, 90.0f, 0.0f});
-            entry.vehiclePickPoint = &pick.transform();
-            GameObject& working = obj("WorkingPoint" + std::to_string(i));
-            working.transform().setPosition({60.0f, 0.0f, 80.0f + i});
-            entry.WorkingPoints = {&working};
-            GameObject& patientAt = obj("Patient" + std::to_string(i));
-            entry.Patient = &patientAt;
-            GameObject& toPick = obj("WayToPick" + std::to_string(i));
-            toPick.transform().setLocalPosition({3.0f, 0.0f, 4.0f});
-            entry.WayToPick = &toPick;
-            GameObject& toDrop = obj("WaytoDrop" + std::to_string(i), nullptr, false);
-            toDrop.transform().setLocalPosition({-5.0f, 0.0f, 6.0f});
-            entry.WaytoDrop = &toDrop;
-            entry.WorkingText = {"Drive to the accident", "Pull the door", "Pick the kit", "Cut the door",
-                                 "Lift the patient", "Stretcher", "Open the door", "Board",
-                                 "Step 8", "Step 9", "Step 10"};
-            game->_ambulanceLevels.push_back(entry);
-        }
+        s.levelEntries(*game, game::GameManager::kLevelEntries, [this](int i) { return entry(i); });
 
-        GameObject& resultObject = obj("Results");
-        results = resultObject.AddComponent<game::Ui_Handler>();
-        game::Ui_Handler::instance = results;
-        completePanel = &obj("CompletePanel", nullptr, false);
-        results->Complete_Pannel = completePanel;
-        results->Fail_Pannel = &obj("FailPanel", nullptr, false);
-        results->Pause_Pannel = &obj("PausePanel", nullptr, false);
-        results->LoadingText = &obj("LoadingText", nullptr, false);
+        results = &s.resultController("Results", true);
+        completePanel = results->Complete_Pannel.get();
         results->game = game;
+    }
+
+    // Level i: the parking place, the working point and the routes a step
+    // apart per level, and the step lines the triggers show.
+    game::AmbulanceLevels entry(int i) {
+        auto s = scene();
+        game::AmbulanceLevels entry;
+        entry.Name = "Level" + std::to_string(i);
+        entry.vehiclePickPoint = &s.pointAt("PickPoint" + std::to_string(i), {50.0f + i, 0.0f, 80.0f},
+                                            {0.0f, 90.0f, 0.0f}).transform();
+        entry.WorkingPoints = {&s.pointAt("WorkingPoint" + std::to_string(i), {60.0f, 0.0f, 80.0f + i})};
+        entry.Patient = &obj("Patient" + std::to_string(i));
+        GameObject& toPick = obj("WayToPick" + std::to_string(i));
+        toPick.transform().setLocalPosition({3.0f, 0.0f, 4.0f});
+        entry.WayToPick = &toPick;
+        GameObject& toDrop = obj("WaytoDrop" + std::to_string(i), nullptr, false);
+        toDrop.transform().setLocalPosition({-5.0f, 0.0f, 6.0f});
+        entry.WaytoDrop = &toDrop;
+        entry.WorkingText = {"Drive to the accident", "Pull the door", "Pick the kit", "Cut the door",
+                             "Lift the patient", "Stretcher", "Open the door", "Board",
+                             "Step 8", "Step 9", "Step 10"};
+        return entry;
     }
 
     void TearDown() override {
@@ -135,24 +125,20 @@ struct RescueFixture : AdsManagerFixture {
     }
 
     GameObject& obj(const std::string& name, GameObject* parent = nullptr, bool active = true) {
-        GameObject& go = world->createObject(name, parent ? &parent->transform() : nullptr);
-        if (!active) go.SetActive(false);
-        return go;
+        return scene().object(name, parent, active);
     }
 
     // An ambulance with its robot exit point, guide arrow and a body.
     game::AmbulanceController& makeAmbulance(const std::string& name) {
-        GameObject& body = obj(name);
-        auto* controller = body.AddComponent<game::AmbulanceController>();
-        auto* rb = body.AddComponent<engine::Rigidbody>();
-        rb->setUseGravity(false);
+        auto s = scene();
+        auto& controller = s.ambulance(nullptr, name, "");
+        GameObject& body = controller.gameObject();
+        body.AddComponent<engine::Rigidbody>()->setUseGravity(false);
         GameObject& exit = obj(name + "PlayerPoint", &body);
         exit.transform().setLocalPosition({-2.0f, 0.0f, 0.0f});
-        controller->PlayerPoint = &exit;
-        GameObject& arrow = obj(name + "Arrow", &body);
-        arrow.AddComponent<game::AmbulanceArrow>();
-        controller->Arrow = &arrow;
-        return *controller;
+        controller.PlayerPoint = &exit;
+        s.ambulanceArrow(controller, name + "Arrow");
+        return controller;
     }
 
     // A trigger zone with its marker (child 0) and its reached look (child 1).
