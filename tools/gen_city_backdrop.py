@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from playscene import worldmap as wm  # noqa: E402
 from playscene.files import output_from_args, write_json  # noqa: E402
 
-output_from_args()  # gen_city_backdrop.py [OUTPUT_FOLDER], default content/
+output_from_args()  # gen_city_backdrop.py [OUTPUT_FOLDER]: where to write in place of content/
 random.seed(7)
 BLOCK, ROAD, GRID, HALF = wm.BLOCK, wm.ROAD, wm.GRID, wm.HALF
 ROADS_LAYER, BUILDINGS_LAYER, TREES_LAYER, PROPS_LAYER, TERRAIN_LAYER = 8, 9, 10, 12, 17

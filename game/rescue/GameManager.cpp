@@ -175,6 +175,13 @@ constexpr const char* kVehicleTag = "Vehicle";
 constexpr const char* kPickTag = "PickCollider";
 constexpr const char* kWorkingTag = "WorkingCollider";
 
+// The Jungle opening scene plays at double speed until skip or play start.
+constexpr float kJungleOpeningTimeScale = 2.0f;
+// From the skip button to the instruction panel, in seconds.
+constexpr float kInstructionPanelDelay = 0.12f;
+// From an interstitial shown during the steps to the next one's load, in seconds.
+constexpr float kInterstitialReloadDelay = 5.0f;
+
 void setActive(const Handle<GameObject>& object, bool on) {
     if (GameObject* go = object.get()) go->SetActive(on);
 }
@@ -249,7 +256,7 @@ void GameManager::Start() {
         else
             Log::warning("GameManager: level start: no level label (Ui_Handler.instance.levelNo) to write");
 
-        if (mode == GameMode::Jungle) Time::setTimeScale(2.0f);  // the opening scene plays at double speed
+        if (mode == GameMode::Jungle) Time::setTimeScale(kJungleOpeningTimeScale);
         if (entry) setActive(entry->CutScene, true);
         if (mode == GameMode::Jungle) {
             if (auto* music = element(Audios, LevelCount, "Audios", "level start")) setActive(*music, true);
@@ -286,7 +293,7 @@ void GameManager::skip() {
         setActive(entry->CallButton, false);
     }
     setActive(skipbutton, false);
-    Invoke("skipwait", 0.12f);
+    Invoke("skipwait", kInstructionPanelDelay);
 }
 
 void GameManager::skipwait() {
@@ -438,7 +445,7 @@ void GameManager::openWorkingPanel() {
 
 void GameManager::showInterstitialAndReload() {
     if (AdmobAdsManager* m = ads()) m->ShowInterstitial();
-    Invoke("LoadInter", 5.0f);
+    Invoke("LoadInter", kInterstitialReloadDelay);
 }
 
 // ------------------------------------------------------------------ siren and music
