@@ -44,7 +44,8 @@ def read_json(path):
         try:
             return json.load(f)
         except json.JSONDecodeError as e:
-            sys.exit(f"{os.path.relpath(path, os.path.dirname(CONTENT))}: not plain JSON: {e}")
+            sys.exit(f"{os.path.relpath(path, os.path.dirname(CONTENT))}: not plain JSON: {e} "
+                     "(python3 tools/plain_json.py turns // comments into notes)")
 
 
 def dumps(value, indent=0, width=118):
