@@ -5,16 +5,18 @@ comments kept as notes (see tools/playscene/files.py):
 - the comment block at the top of a file becomes the file's "note";
 - in scene and template files, a comment standing before a scene object (an
   entry of "objects" or "children") becomes that object's "note";
-- every other comment goes into the file's note as "WHERE: TEXT", WHERE
-  being the entry it stood before or after (`layers[8]`, `Blast`); a comment
+- every other comment goes into the file's note as "WHERE: TEXT" (a comment
+  after an entry on its line, `layers[8]: ...`) or "before WHERE: TEXT" (one
+  on a line of its own, `before Blast: ...`); a comment
   that only numbers its list entry is dropped, and so are the marker lines
   (">>> ...", "<<< ...") that generators once wrote around their blocks.
 
     python3 tools/plain_json.py            every .json file below content/
     python3 tools/plain_json.py FILE ...   just these
 
-Files without comments are left as they are; a converted file is written in
-the generators' layout. Safe to run again: plain files are skipped."""
+Files without comments are left as they are; in a converted file only the
+comments' lines change (the notes go in as first members), so merges stay
+small. Safe to run again: plain files are skipped."""
 
 import json
 import os
@@ -39,9 +41,11 @@ class Parser:
     def __init__(self, text, label):
         self.text, self.label, self.i = text, label, 0
         self.pending = []   # comments waiting for the next value
-        self.notes = []     # (path, text) in file order
+        self.notes = []     # (path, text, after the value on its line) in file order
         self.last = None    # path of the value finished last
         self.last_line = -1  # the line it ended on
+        self.spans = []     # (start, end) of every comment
+        self.opens = {}     # path -> where its bracket opens
 
     def fail(self, what):
         line = self.text.count("\n", 0, self.i) + 1
@@ -60,12 +64,14 @@ class Parser:
             elif t.startswith("//", self.i):
                 end = t.find("\n", self.i)
                 end = len(t) if end < 0 else end
+                self.spans.append((self.i, end))
                 self.comment(t[self.i + 2:end])
                 self.i = end
             elif t.startswith("/*", self.i):
                 end = t.find("*/", self.i)
                 if end < 0:
                     self.fail("a /* comment is not closed")
+                self.spans.append((self.i, end + 2))
                 self.comment(t[self.i + 2:end])
                 self.i = end + 2
             else:
@@ -81,14 +87,14 @@ class Parser:
             if isinstance(index, int):  # a comment that numbers its entry
                 text = re.sub(rf"^{index}\b\s*", "", text)
             if text:
-                self.notes.append((self.last, text))
+                self.notes.append((self.last, text, True))
         else:
             self.pending.append(text)
 
     def flush(self, path):
         """The comment lines waiting for a value, as one text."""
         if self.pending:
-            self.notes.append((path, " ".join(self.pending)))
+            self.notes.append((path, " ".join(self.pending), False))
         self.pending = []
 
     def value(self, path):
@@ -112,6 +118,7 @@ class Parser:
         return v
 
     def container(self, path, close, is_object):
+        self.opens[path] = self.i
         self.i += 1
         out = {} if is_object else []
         while True:
@@ -166,37 +173,117 @@ def get(value, path):
     return value
 
 
-def convert(text, label, scene_file):
-    """The plain JSON of `text`, or None when it has no comments."""
-    parser = Parser(text, label)
-    data = parser.parse()
-    if not parser.notes:
-        return None
-    if not isinstance(data, dict):
-        sys.exit(f"{label}: the top is not an object, so it has no place for a note")
+def gather(parser, data, scene_file):
+    """The file's own note (a list of texts) and the notes of its scene
+    objects (path -> text)."""
     top, nested = [], {}
-    for path, note in parser.notes:
+    for path, note, trailing in parser.notes:
         scene_object = (scene_file and len(path) >= 2 and isinstance(path[-1], int)
                         and path[-2] in ("objects", "children") and isinstance(get(data, path), dict))
         if not path:
             top.append(note)
         elif scene_object:
-            nested.setdefault(path, []).append(note)
+            nested[path] = (nested[path] + " " + note) if path in nested else note
         else:
-            top.append(f"{where(path)}: {note}")
-    for path, notes in nested.items():
-        obj = get(data, path)
-        old = obj.pop(NOTE, None)
-        texts = ([old] if isinstance(old, str) else list(old or [])) + notes
-        joined = " ".join(texts)
-        new = {NOTE: joined}
+            top.append(f"{where(path)}: {note}" if trailing else f"before {where(path)}: {note}")
+    return top, nested
+
+
+def with_notes(data, top, nested):
+    """`data` with the notes put in, each first in its object."""
+    def put(obj, note):
+        new = {NOTE: note}
         new.update(obj)
         obj.clear()
         obj.update(new)
+    for path, note in nested.items():
+        put(get(data, path), note)
+    put(data, top[0] if len(top) == 1 else top)
+    return data
+
+
+def next_line_indent(text, at):
+    """The indentation of the first line after `at` that holds more than a comment."""
+    for line in text[at:].split("\n")[1:]:
+        stripped = line.strip()
+        if stripped and not stripped.startswith(("//", "/*")):
+            return line[:len(line) - len(line.lstrip())]
+    return "  "
+
+
+def member_insert(text, at, rendered):
+    """What to insert after the bracket at `at` for a first member "note"."""
+    rest = text[at + 1:]
+    following = rest.lstrip(" \t")
+    if following.startswith("}"):
+        return f'"{NOTE}": {rendered}'
+    if following.startswith(("\n", "\r", "//")):
+        return f'\n{next_line_indent(text, at)}"{NOTE}": {rendered},'
+    return f'"{NOTE}": {rendered}, '
+
+
+def rewritten(text, parser, top, nested):
+    """`text` with its comments taken out and the notes put in, the rest of
+    its layout as it was."""
+    edits = []  # (position, characters removed, text inserted)
+    for start, end in parser.spans:
+        line_start = text.rfind("\n", 0, start) + 1
+        if not text[line_start:start].strip():
+            stop = end + 1 if text.startswith("\n", end) else end
+            edits.append((line_start, stop - line_start, ""))
+        else:
+            before = len(text[line_start:start]) - len(text[line_start:start].rstrip())
+            edits.append((start - before, end - start + before, ""))
+    if top:
+        at = parser.opens[()]
+        indent = next_line_indent(text, at)
+        if len(top) == 1:
+            rendered = json.dumps(top[0], ensure_ascii=False)
+        else:
+            rendered = ("[\n" + ",\n".join(indent * 2 + json.dumps(t, ensure_ascii=False) for t in top) +
+                        "\n" + indent + "]")
+        edits.append((at + 1, 0, member_insert(text, at, rendered)))
+    for path, note in nested.items():
+        at = parser.opens[path]
+        edits.append((at + 1, 0, member_insert(text, at, json.dumps(note, ensure_ascii=False))))
+    out = text
+    for pos, removed, inserted in sorted(edits, key=lambda e: e[0], reverse=True):
+        out = out[:pos] + inserted + out[pos + removed:]
+    return out
+
+
+def convert(text, label, scene_file):
+    """The plain JSON of `text`, or None when it has no comments: the
+    comments taken out and kept as notes, the rest of the layout kept; in the
+    generators' layout when a note is already there to merge with."""
+    parser = Parser(text, label)
+    data = parser.parse()
+    if not parser.spans:
+        return None
+    if not isinstance(data, dict):
+        sys.exit(f"{label}: the top is not an object, so it has no place for a note")
+    top, nested = gather(parser, data, scene_file)
+    has_notes = NOTE in data or any(NOTE in get(data, p) for p in nested)
+    if not has_notes:
+        out = rewritten(text, parser, top, nested)
+        want = json.loads(json.dumps(data))
+        for path, note in nested.items():
+            get(want, path)[NOTE] = note
+        if top:
+            want[NOTE] = top[0] if len(top) == 1 else top
+        if json.loads(out) == want:
+            return out
+    # Merge with the notes already there, in the generators' layout.
     old = data.pop(NOTE, None)
     top = ([old] if isinstance(old, str) else list(old or [])) + top
-    note = top[0] if len(top) == 1 else top
-    return dumps({NOTE: note, **data}) + "\n"
+    for path in list(nested):
+        obj = get(data, path)
+        prior = obj.pop(NOTE, None)
+        if prior:
+            nested[path] = " ".join(([prior] if isinstance(prior, str) else list(prior)) + [nested[path]])
+    if not top:
+        top = [f"converted from {label} by tools/plain_json.py"]
+    return dumps(with_notes(data, top, nested)) + "\n"
 
 
 def files_below(folder):

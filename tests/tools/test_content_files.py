@@ -58,8 +58,12 @@ class ConversionTest(unittest.TestCase):
 }
 """
 
-    def test_a_scene_keeps_every_comment_as_a_note(self):
-        out = json.loads(plain_json.convert(self.SCENE, "s.json", scene_file=True))
+    def test_a_scene_keeps_every_comment_as_a_note_and_its_layout(self):
+        text = plain_json.convert(self.SCENE, "s.json", scene_file=True)
+        self.assertIn('\n    {"note": "The ad manager.", "template": "AdmobAdsManager"},\n', text)
+        self.assertIn('\n    {"name": "Canvas", "children": [\n', text, "lines without comments stay as written")
+        self.assertNotIn("//", text)
+        out = json.loads(text)
         self.assertEqual(out["objects"][0], {"note": "The ad manager.", "template": "AdmobAdsManager"})
         self.assertEqual(out["objects"][1]["children"][0], {"note": "the only button", "name": "Button"})
         self.assertEqual(out["note"], "The title scene, two lines.")
@@ -68,9 +72,14 @@ class ConversionTest(unittest.TestCase):
         text = ('// Layers.\n{\n  "layers": [\n    "Default",  //  0\n    "Roads"     //  1  streets\n  ],\n'
                 '  // --- sounds ---\n  "Beep": {"type": "click"}\n  // >>> level music\n}\n')
         out = json.loads(plain_json.convert(text, "l.json", scene_file=False))
-        self.assertEqual(out["note"], ["Layers.", "layers[1]: streets", "Beep: sounds"])
+        self.assertEqual(out["note"], ["Layers.", "layers[1]: streets", "before Beep: sounds"])
         self.assertEqual(out["layers"], ["Default", "Roads"])
         self.assertEqual(out["Beep"], {"type": "click"})
+
+    def test_a_new_comment_joins_the_note_already_there(self):
+        text = '{\n  "note": "Old words.",\n  // New words.\n  "a": 1\n}\n'
+        self.assertEqual(json.loads(plain_json.convert(text, "n.json", scene_file=False)),
+                         {"note": ["Old words.", "before a: New words."], "a": 1})
 
     def test_plain_files_are_left_alone_and_broken_ones_name_the_line(self):
         self.assertIsNone(plain_json.convert('{"a": [1, 2]}', "p.json", scene_file=False))

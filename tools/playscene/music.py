@@ -5,9 +5,10 @@ levels slower minor ones with a drum-like low pulse. Each loop is four bars
 of a chord progression with a melody drawn from the chords (seeded, so the
 file comes out the same every run)."""
 
+import json
 import random
 
-from .files import dumps, read_json, write_text
+from .files import read_json, write_text
 
 MUSIC_PREFIX = "MusicLevel"
 
@@ -63,10 +64,25 @@ def clip_name(level_count):
     return f"{MUSIC_PREFIX}{level_count + 1:02d}"
 
 
+def block():
+    """The loops, one a line, the last without a comma (it ends the file's
+    object)."""
+    return ",\n".join(f'  "{clip_name(n)}": {json.dumps(loop(n, n < 10))}' for n in range(20))
+
+
 def write(clips_path):
-    """Puts the 20 loops into clips.json (read from content/, written where
-    the generator writes): the old loops are replaced, the file's other clips
-    and their order are kept, the loops come last."""
-    clips = {k: v for k, v in read_json(clips_path).items() if not k.startswith(MUSIC_PREFIX)}
-    clips.update({clip_name(n): loop(n, n < 10) for n in range(20)})
-    write_text(clips_path, dumps(clips) + "\n")
+    """Puts the 20 loops at the end of clips.json (read from content/,
+    written where the generator writes), after a blank line: the old loops'
+    lines are replaced, the hand-written clips keep their layout."""
+    read_json(clips_path)  # plain JSON, or a clear message
+    with open(clips_path) as f:
+        lines = f.read().rstrip().split("\n")
+    kept = [line for line in lines if not line.lstrip().startswith(f'"{MUSIC_PREFIX}')]
+    if not kept or kept[-1].strip() != "}":
+        raise SystemExit(f"{clips_path}: expected the file to end with its closing brace")
+    body = "\n".join(kept[:-1]).rstrip()
+    if not body.endswith(","):
+        body += ","
+    text = body + "\n\n" + block() + "\n}\n"
+    json.loads(text)
+    write_text(clips_path, text)
