@@ -220,6 +220,15 @@ void logLevelEvent(const std::string& name) {
     Log::info(name);
 }
 
+// How operation `op` reports a reference it needs and finds empty (see
+// need()): that part of the operation is skipped.
+auto notSetIn(std::string_view op) {
+    return [op](std::string_view name) {
+        Log::warningf("GameManager: {}: {} is not set; that part is skipped", op, name);
+    };
+}
+const auto notSetAtPlayStart = notSetIn("play start");
+
 // The entry of the controller's level, or null with one line naming the
 // missing entry.
 AmbulanceLevels* levelOrReport(GameManager& game, std::string_view op) {
@@ -315,12 +324,6 @@ namespace {
 constexpr float kSideViewYaw = -90.0f;
 constexpr float kBehindLeftViewYaw = -130.0f;
 constexpr float kOnFootViewPitch = -15.0f;
-
-// What play start reports when a reference it needs is empty: that part of
-// the start is skipped.
-void notSetAtPlayStart(std::string_view name) {
-    Log::warningf("GameManager: play start: {} is not set; that part of the start is skipped", name);
-}
 
 // On foot: the robot at the start point, the first working zone, the guide
 // arrow on it, the step counter at 1 and the orbit camera's opening view.
@@ -451,22 +454,20 @@ void GameManager::showInterstitialAndReload() {
 // ------------------------------------------------------------------ siren and music
 
 void GameManager::AmbulanceSound() {
-    if (AudioSource* siren = ambulanceSoundClip.get()) {
+    const auto notSet = notSetIn("siren");
+    if (AudioSource* siren = need(ambulanceSoundClip, "ambulanceSoundClip", notSet)) {
         const bool wasPlaying = siren->isPlaying();
         if (wasPlaying)
             siren->Stop();
         else
             siren->Play();
         if (Image* button = ambulanceBt.get()) button->sprite = wasPlaying ? soundOff : soundOn;
-    } else {
-        Log::warning("GameManager: siren: ambulanceSoundClip is not set");
     }
 
-    auto* controller = Ambulance ? Ambulance->GetComponent<AmbulanceController>() : nullptr;
-    if (GameObject* lights = controller ? controller->lights.get() : nullptr)
+    auto* controller = needComponent<AmbulanceController>(Ambulance, "Ambulance", "the ambulance's AmbulanceController",
+                                                          notSet);
+    if (GameObject* lights = controller ? need(controller->lights, "the ambulance's lights", notSet) : nullptr)
         lights->SetActive(!lights->activeSelf());
-    else
-        Log::warning("GameManager: siren: the ambulance has no lights to switch");
 }
 
 void GameManager::ShuffleSound() {
@@ -494,11 +495,8 @@ void GameManager::Hospital() {
 void GameManager::UnlockOnWatchVideo() { askForReward(RewardTarget::AmbulanceUnlock); }
 
 void GameManager::GiveAmbulance() {
-    GameObject* old = Ambulance.get();
-    if (!old) {
-        Log::warning("GameManager: parked vehicle reward: there is no ambulance to replace");
-        return;
-    }
+    GameObject* old = need(Ambulance, "Ambulance (the one to replace)", notSetIn("parked vehicle reward"));
+    if (!old) return;
     auto* vehicle = element(Vehicles, VehilcePlacedInCityScript::VehicleIndex, "Vehicles", "parked vehicle reward");
     if (!vehicle || !*vehicle) {
         if (vehicle) Log::warningf("GameManager: parked vehicle reward: Vehicles[{}] is not set",

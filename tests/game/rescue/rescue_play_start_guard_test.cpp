@@ -42,7 +42,7 @@ TEST_F(PlayStartGuard, AnEmptyControllerStartsWhatItCanAndNamesWhatIsMissing) {
         for (const char* name : c.missing) {
             if (!name) continue;
             EXPECT_EQ(warnings(std::string("GameManager: play start: ") + name +
-                               " is not set; that part of the start is skipped"),
+                               " is not set; that part is skipped"),
                       1)
                 << name;
         }
@@ -56,10 +56,8 @@ TEST_F(PlayStartGuard, AComponentMissingFromItsObjectIsNamedApart) {
     auto robot = s.robot(*game);
     game->LevelCount = 3;
     game->GamePlay();
-    EXPECT_EQ(warnings("GameManager: play start: PlayerCamera's OrbitCamera is not set; that part of the start is "
-                       "skipped"),
-              1);
-    EXPECT_EQ(warnings("GameManager: play start: Player is not set; that part of the start is skipped"), 0);
+    EXPECT_EQ(warnings("GameManager: play start: PlayerCamera's OrbitCamera is not set; that part is skipped"), 1);
+    EXPECT_EQ(warnings("GameManager: play start: Player is not set"), 0);
     EXPECT_TRUE(robot.object->activeSelf());
 }
 
