@@ -134,9 +134,10 @@ int runGame(const Options& options) {
     std::unique_ptr<AutoplaySession> autoplay;
     if (!options.autoplay.empty()) {
         AutoplaySession::Config config;
-        parseAutoplayTarget(options.autoplay, config.levels, error);
-        config.headless = !window;
-        config.steer = static_cast<bool>(window);
+        if (!parseAutoplayTarget(options.autoplay, config.levels, error)) {
+            std::cerr << "herorescue: --autoplay: " << error << '\n';
+            return 2;
+        }
         config.linger = window ? 2.0 : 0.0;
         autoplay = std::make_unique<AutoplaySession>(world, std::move(config));
         // Headless, nothing looks at the pictures: the autoplay skips drawing them.

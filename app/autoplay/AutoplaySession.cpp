@@ -1,6 +1,6 @@
 #include "app/autoplay/AutoplaySession.h"
 
-#include "app/autoplay/RescuePilot.h"
+#include "app/autoplay/PilotFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -77,6 +77,7 @@ std::string AutoplaySession::report() const {
         if (GameManager* gm = GameManager::instance.get()) r.steps = gm->WorkingCount;
         r.outcome = fmt::format("not finished: the run ended at step {} ({})", r.steps,
                                 pilot_ ? pilot_->activity() : std::string("loading"));
+        if (pilot_) r.played = pilot_->counter();
         rows.push_back(r);
     }
     RunTotals totals;
@@ -123,11 +124,11 @@ void AutoplaySession::startLevel() {
                           (loaded.faults.empty() ? std::string("unknown fault") : loaded.faults.front()));
         return;
     }
-    RescuePilot::Options options;
-    options.headless = config_.headless;
-    options.steer = config_.steer;
-    options.grid = config_.grid ? config_.grid : cityGridOf(world_);
-    pilot_ = std::make_unique<RescuePilot>(world_, options);
+    pilot_ = makePilot(world_, pick, config_.grid ? config_.grid : cityGridOf(world_));
+    if (!pilot_) {
+        finish(false, "stopped: the autoplay has no pilot for " + pick.label());
+        return;
+    }
     lastMark_.clear();
     lastChange_ = levelStartUnscaled_;
     playing_ = true;
@@ -148,6 +149,10 @@ void AutoplaySession::play() {
         auto* timer = world_.findObjectOfType<game::TimerScript>(true);
         const std::string why = timer && timer->timeCount <= 0.0f ? "the countdown ran out" : "the failure panel showed";
         finish(false, fmt::format("failed at step {}: {} ({})", step, why, pilot_->activity()));
+        return;
+    }
+    if (const auto& failure = pilot_->failure()) {
+        finish(false, fmt::format("failed at step {}: {}", step, *failure));
         return;
     }
     if (!gm && elapsed > config_.startLimit) {
@@ -195,14 +200,7 @@ void AutoplaySession::finish(bool completed, const std::string& outcome) {
     if (pilot_) {
         pilot_->levelOver(completed);
         r.notes = pilot_->notes();
-        const int driven = pilot_->zonesDriven();
-        const int placed = pilot_->zonesPlaced();
-        if (driven && placed)
-            r.route = fmt::format("driven {}, placed {}", driven, placed);
-        else if (driven)
-            r.route = fmt::format("driven {}", driven);
-        else if (placed)
-            r.route = fmt::format("placed {}", placed);
+        r.played = pilot_->counter();
     }
     engine::Log::infof("autoplay: {}: {} after {:.1f} s, step {}{}", pick.label(), r.outcome, r.gameSeconds, r.steps,
                        r.reward.empty() ? "" : "; " + r.reward);
