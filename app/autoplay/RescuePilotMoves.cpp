@@ -3,7 +3,7 @@
 // place: a zone not reached is the level's failure, with where the mover was.
 #include "app/autoplay/RescuePilot.h"
 
-#include "app/autoplay/ZoneApproach.h"
+#include "app/autoplay/ZoneSight.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
