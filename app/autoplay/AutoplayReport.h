@@ -28,6 +28,6 @@ struct RunTotals {
 };
 
 // One line per level, the notes below the table, and a closing line.
-std::string formatResults(const std::vector<LevelResult>& results, const RunTotals& totals);
+[[nodiscard]] std::string formatResults(const std::vector<LevelResult>& results, const RunTotals& totals);
 
 }  // namespace app

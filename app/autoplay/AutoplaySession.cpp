@@ -28,6 +28,9 @@ namespace {
 
 bool shown(const engine::Handle<GameObject>& h) { return h && h->activeInHierarchy(); }
 
+// Whether the level moves on is looked at every this many frames.
+constexpr long long kMarkEveryFrames = 15;
+
 }  // namespace
 
 std::optional<RoadGrid> cityGridOf(engine::World& world) {
@@ -164,7 +167,7 @@ void AutoplaySession::play() {
         return;
     }
     // Whether the level moves on, looked at a few times a second.
-    if (world_.time().frameCount % 15 == 0) {
+    if (world_.time().frameCount % kMarkEveryFrames == 0) {
         const std::string mark = pilot_->progressMark();
         if (mark != lastMark_) {
             lastMark_ = mark;

@@ -85,6 +85,6 @@ private:
 
 // The city's road grid of the loaded play scene: the CityBackdrop copy's
 // position is its middle (the layout's sizes are fixed by its generator).
-std::optional<RoadGrid> cityGridOf(engine::World& world);
+[[nodiscard]] std::optional<RoadGrid> cityGridOf(engine::World& world);
 
 }  // namespace app

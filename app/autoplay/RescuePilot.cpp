@@ -31,6 +31,12 @@ constexpr double kRepressAfter = 15.0;
 constexpr double kHoldGiveUp = 25.0;
 // Seconds before the stuck gauge is noted.
 constexpr double kGaugeStillAfter = 2.0;
+// Seconds before a held button given up is tried again.
+constexpr double kRetryHoldAfter = 1.0;
+// The level's progress mark: places in cells of this many metres, the gauge
+// in this many parts.
+constexpr float kMarkCell = 2.0f;
+constexpr float kMarkGaugeParts = 20.0f;
 
 bool shown(const Handle<GameObject>& h) { return h && h->activeInHierarchy(); }
 
@@ -92,9 +98,9 @@ std::string RescuePilot::progressMark() const {
     for (const Handle<GameObject>* h : {&gm->Player, &gm->Ambulance})
         if (shown(*h)) {
             const glm::vec3 p = (*h)->transform().position();
-            mark << '|' << std::lround(p.x / 2.0f) << ',' << std::lround(p.z / 2.0f);
+            mark << '|' << std::lround(p.x / kMarkCell) << ',' << std::lround(p.z / kMarkCell);
         }
-    if (gm->ParkingImage) mark << '|' << std::lround(gm->ParkingImage->fillAmount() * 20.0f);
+    if (gm->ParkingImage) mark << '|' << std::lround(gm->ParkingImage->fillAmount() * kMarkGaugeParts);
     return mark.str();
 }
 
@@ -256,7 +262,7 @@ void RescuePilot::continueHold(GameManager& gm) {
         activity_ = heldName_ + " held " + std::to_string(static_cast<int>(kHoldGiveUp)) +
                     " s without the step moving on";
         note(activity_);
-        nextAction_ = now + 1.0;
+        nextAction_ = now + kRetryHoldAfter;
     }
 }
 

@@ -53,6 +53,17 @@ constexpr double kRoutePace = 4.0;  // m/s
 // Moves of more than this in a frame are the game's own (a step putting the
 // robot at a door), not walked or driven.
 constexpr float kLongestStep = 3.0f;
+// A zone that has moved this far since the approach began (the placing zone
+// moves on with each placement) is a new zone to go to.
+constexpr float kZoneMoved = 0.5f;
+// How near a used working zone's edge the robot counts as held in it.
+constexpr float kHeldMargin = 0.3f;
+// The robot looks for the way at about its chest.
+constexpr float kRobotEyeHeight = 1.0f;
+// Within this of the zone's middle the push eases, down to this share, so
+// the robot does not overshoot it.
+constexpr float kEaseDistance = 1.0f;
+constexpr float kLeastPush = 0.4f;
 
 bool shown(const Handle<GameObject>& h) { return h && h->activeInHierarchy(); }
 
@@ -194,7 +205,7 @@ bool RescuePilot::move(GameManager& gm) {
     }
 
     // A zone reached (removed, used), another one, or the placing zone moved on.
-    const bool moved = zone && glm::length(zone->transform().position() - targetAt_) > 0.5f;
+    const bool moved = zone && glm::length(zone->transform().position() - targetAt_) > kZoneMoved;
     if (approaching_ && (!zone || zone != target_.get() || mover != mover_ || moved)) endApproach();
     if (!zone) {
         activity_ = mover == Mover::None ? "neither the robot nor an ambulance is in play" : "no button shown";
@@ -240,7 +251,7 @@ void RescuePilot::walkTo(GameManager& gm, GameObject& robot, GameObject& zone, c
     if (now - stillSince_ > options_.walkStuckLimit) {
         GameObject* used = world_.findWithTag("WorkingCollider");
         auto* check = used ? used->GetComponent<game::WorkingCheck>() : nullptr;
-        const bool held = check && check->once && planarDistance(robot, *used) < zoneRadius(*used) + 0.3f;
+        const bool held = check && check->once && planarDistance(robot, *used) < zoneRadius(*used) + kHeldMargin;
         fail(fmt::format("cannot reach {}: the robot came no nearer in {:.0f} s{}; it is {}", what,
                          options_.walkStuckLimit, held ? ", held in the used working zone" : "", where(robot, zone)));
         return;
@@ -250,7 +261,7 @@ void RescuePilot::walkTo(GameManager& gm, GameObject& robot, GameObject& zone, c
     // door point): the nearest heading either side that is clear.
     glm::vec2 way = planar(to - at);
     const float look = std::min(distance, kWalkLookAhead);
-    const glm::vec3 eye = at + glm::vec3(0.0f, 1.0f, 0.0f);
+    const glm::vec3 eye = at + glm::vec3(0.0f, kRobotEyeHeight, 0.0f);
     if (freeDistance(eye, way, look, kRobotWidth, &robot) < look) {
         // Keep to the side it went round on, so it does not waver.
         bool found = false;
@@ -271,7 +282,7 @@ void RescuePilot::walkTo(GameManager& gm, GameObject& robot, GameObject& zone, c
     }
     // Gently onto the middle of the zone.
     glm::vec2 push = pushToward(robot, {way.x, 0.0f, way.y});
-    if (distance < 1.0f) push *= std::max(0.4f, distance);
+    if (distance < kEaseDistance) push *= std::max(kLeastPush, distance / kEaseDistance);
     keys_.walk(push);
 }
 

@@ -20,20 +20,20 @@ class World;
 
 namespace app {
 
-engine::GameObject* resolvePath(engine::World& world, const std::string& path, const ScriptHooks& hooks,
+[[nodiscard]] engine::GameObject* resolvePath(engine::World& world, const std::string& path, const ScriptHooks& hooks,
                                 std::string& error);
 
 // "TYPE.NAME" split in two; false when there is no dot.
-bool splitTypeMember(const std::string& text, std::string& type, std::string& member);
+[[nodiscard]] bool splitTypeMember(const std::string& text, std::string& type, std::string& member);
 
 // The first live behaviour of a type, an active one if there is one, or
 // null with `error`.
-engine::Component* firstOfType(engine::World& world, const std::string& type, std::string& error);
+[[nodiscard]] engine::Component* firstOfType(engine::World& world, const std::string& type, std::string& error);
 
 // How many objects a path names: for tag:T the active objects tagged T, for
 // name:N the objects named N, for @TYPE the objects carrying a live TYPE,
 // for bound:TYPE.OP the buttons bound to it, for A/B/C the objects at that
 // path; -1 with `error` for a form it cannot count.
-int countMatching(engine::World& world, const std::string& path, std::string& error);
+[[nodiscard]] int countMatching(engine::World& world, const std::string& path, std::string& error);
 
 }  // namespace app

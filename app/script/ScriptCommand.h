@@ -39,16 +39,16 @@ enum class ScriptArg {
 };
 
 // Empty when `value` is a good `kind`, else "expected ..., got ...".
-std::string checkScriptArg(ScriptArg kind, const std::string& value);
+[[nodiscard]] std::string checkScriptArg(ScriptArg kind, const std::string& value);
 
 // The key a script names ("W", "Space", "LeftShift", ...).
-std::optional<engine::Key> scriptKeyNamed(const std::string& name);
+[[nodiscard]] std::optional<engine::Key> scriptKeyNamed(const std::string& name);
 
 // Reads a script; a line with an unknown command, a missing or surplus
 // argument or a bad or out-of-range number refuses the whole script.
-ScriptParse parseScript(const std::string& text, const std::string& fileLabel);
+[[nodiscard]] ScriptParse parseScript(const std::string& text, const std::string& fileLabel);
 
 // Splits a line into words; "double quoted" words may hold spaces.
-bool splitWords(const std::string& line, std::vector<std::string>& words, std::string& error);
+[[nodiscard]] bool splitWords(const std::string& line, std::vector<std::string>& words, std::string& error);
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "packages/settings/Settings.h"
 #include "packages/touch/TouchButton.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/platform/Keyboard.h"
 #include "engine/platform/Network.h"
 
 #include <gtest/gtest.h>
@@ -198,4 +199,27 @@ TEST_F(AutoplayPilot, PressesAreCounted) {
     EXPECT_EQ(probe->taps, 1);
     EXPECT_EQ(probe->downs, 1);
     EXPECT_EQ(pilot.counter().presses, 2) << "a tap and a hold";
+}
+
+TEST_F(AutoplayPilot, AZoneTheRobotCannotReachFailsTheLevelSayingWhereItStands) {
+    // A robot with nothing to walk with: the keys move nobody, and nothing
+    // puts it by its zone.
+    GameObject& robot = world.createObject("Robot");
+    robot.transform().setPosition({3, 0, 4});
+    gm->Player = &robot;
+    GameObject& zone = world.createObject("WorkZone");
+    zone.setTag("WorkingCollider");
+    zone.transform().setPosition({3, 0, 14});
+    RescuePilot::Options options;
+    options.walkStuckLimit = 4.0;
+    RescuePilot pilot(world, options);
+    play(pilot, 3.0);
+    EXPECT_FALSE(pilot.failure());
+    EXPECT_EQ(pilot.activity(), "walking to the working zone");
+    play(pilot, 2.0);
+    ASSERT_TRUE(pilot.failure());
+    EXPECT_EQ(*pilot.failure(),
+              "cannot reach the working zone: the robot came no nearer in 4 s; it is at (3.0, 0.0, 4.0), 10.0 m from it");
+    EXPECT_EQ(robot.transform().position(), glm::vec3(3, 0, 4)) << "never put anywhere";
+    EXPECT_FALSE(engine::Keyboard::isDown(engine::Key::W)) << "the keys are let go";
 }
