@@ -51,6 +51,12 @@ glm::vec2 screenCentreOf(const GameObject& element) {
     return engine::screenRectOf(element, engine::currentScreenSize()).center();
 }
 
+std::optional<std::string> overlayAt(engine::World& world, const glm::vec2& point) {
+    if (const OverlayHit over = GameOverlays::overlayHit(world, point, engine::currentScreenSize()))
+        return std::string(overlayName(over.button));
+    return std::nullopt;
+}
+
 std::optional<std::string> whyNotPressable(engine::World& world, GameObject& control) {
     const std::string name = control.path();
     if (!control.activeInHierarchy()) {
@@ -68,8 +74,7 @@ std::optional<std::string> whyNotPressable(engine::World& world, GameObject& con
     if (at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y)
         return fmt::format("{} is off screen (its centre at {:.0f}, {:.0f} of {:.0f} x {:.0f})", name, at.x, at.y,
                            screen.x, screen.y);
-    if (const OverlayHit over = GameOverlays::overlayHit(world, at, screen))
-        return name + " is covered by " + overlayName(over.button);
+    if (auto over = overlayAt(world, at)) return name + " is covered by " + *over;
     const engine::UIHit hit = engine::hitTest(world, at, screen);
     if ((button && hit.button == b) || (touch && hit.handlerObject == &control)) return std::nullopt;
     if (!hit) return fmt::format("{} is not hit by a pointer at its centre ({:.0f}, {:.0f})", name, at.x, at.y);

@@ -31,6 +31,10 @@ struct PlayCounter;
 // when it would.
 [[nodiscard]] std::optional<std::string> whyNotPressable(engine::World& world, engine::GameObject& control);
 
+// What the game draws over the UI at a screen point ("a banner ad", "a
+// full-screen test ad", "the consent form"), taking a finger's press there.
+[[nodiscard]] std::optional<std::string> overlayAt(engine::World& world, const glm::vec2& point);
+
 // The centre of a UI element on the screen, in pixels of the rendering
 // resolution, y up.
 [[nodiscard]] glm::vec2 screenCentreOf(const engine::GameObject& element);

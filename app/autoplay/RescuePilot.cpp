@@ -58,6 +58,7 @@ RescuePilot::RescuePilot(engine::World& world, Options options)
     : world_(world),
       options_(std::move(options)),
       presser_(world, &counter_),
+      thumb_(world),
       actions_(game::actionButtons().size()) {}
 
 RescuePilot::~RescuePilot() { stopMovers(); }

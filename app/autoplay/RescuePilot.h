@@ -4,10 +4,11 @@
 // close button, the skip button, the instruction panel's PLAY button, the
 // one action button that is shown (tapped, or held until its gauge is full
 // for the pump and spray buttons), all pressed by a pointer at their centre
-// through the UI's hit test; the robot walked to its zones and the
-// ambulance driven with the keys (WASD, as at the keyboard; on foot they push
-// the on-screen stick), the ambulance along the level's route markers, or
-// the city's road grid where a level has none.
+// through the UI's hit test; the robot walked to its zones with a thumb on
+// the on-screen stick (or, where a banner covers the stick, the keys, which
+// move it while no finger is on it); the ambulance driven with the keys
+// along the level's route markers, or the city's road grid where a level
+// has none.
 //
 // Nothing is ever put in place. A zone the robot or the ambulance does not
 // reach, or a button that stays covered or hidden, ends the level with a
@@ -21,6 +22,7 @@
 #include "app/autoplay/Pilot.h"
 #include "app/autoplay/RoadGrid.h"
 #include "app/autoplay/RouteDriver.h"
+#include "app/autoplay/StickPusher.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
@@ -95,6 +97,7 @@ private:
     Options options_;
     PlayCounter counter_;
     ButtonPresser presser_;
+    StickPusher thumb_;
     KeyPresser keys_;
     std::string activity_ = "waiting for the level to start";
     std::vector<std::string> notes_;

@@ -151,7 +151,10 @@ std::string where(const GameObject& mover, const GameObject& zone) {
 
 }  // namespace
 
-void RescuePilot::stopMovers() { keys_.release(); }
+void RescuePilot::stopMovers() {
+    thumb_.release();
+    keys_.release();
+}
 void RescuePilot::levelOver(bool) {
     presser_.release();
     endApproach();
@@ -169,7 +172,7 @@ void RescuePilot::endApproach() {
 void RescuePilot::countDistances(GameManager& gm) {
     GameObject* robot = shown(gm.Player) ? gm.Player.get() : nullptr;
     GameObject* car = shown(gm.Ambulance) ? gm.Ambulance.get() : nullptr;
-    if (robot && lastRobot_.get() == robot && keys_.holdingAny()) {
+    if (robot && lastRobot_.get() == robot && (thumb_.down() || keys_.holdingAny())) {
         const float step = glm::length(planar(robot->transform().position() - robotWas_));
         if (step < kLongestStep) counter_.walked += step;
     }
@@ -239,7 +242,7 @@ void RescuePilot::walkTo(GameManager& gm, GameObject& robot, GameObject& zone, c
     const glm::vec3 to = zone.transform().position();
     const float distance = planarDistance(robot, zone);
     if (distance < kInZone) {
-        keys_.release();
+        stopMovers();
         stillSince_ = now;
         activity_ = "robot in " + what + ", nothing happens";
         return;
@@ -283,6 +286,19 @@ void RescuePilot::walkTo(GameManager& gm, GameObject& robot, GameObject& zone, c
     // Gently onto the middle of the zone.
     glm::vec2 push = pushToward(robot, {way.x, 0.0f, way.y});
     if (distance < kEaseDistance) push *= std::max(kLeastPush, distance / kEaseDistance);
+    // A thumb on the stick where a finger can take it; else the keys, which
+    // move the stick while no finger is on it (a banner over the stick).
+    packages::VirtualJoystick* stick = game::canvasJoystick(gm.PlayerCanvas.get());
+    if (stick && thumb_.push(*stick, push, why)) {
+        keys_.release();
+        return;
+    }
+    thumb_.release();
+    if (stick && !stick->keyboard) {
+        blocked("the stick to walk to " + what + ": " + why + ", and it does not follow the keys");
+        return;
+    }
+    if (stick) note("walked with the keys where a finger could not take the stick: " + why);
     keys_.walk(push);
 }
 

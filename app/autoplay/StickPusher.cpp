@@ -1,7 +1,6 @@
 #include "app/autoplay/StickPusher.h"
 
 #include "app/autoplay/ButtonPresser.h"
-#include "app/render/Overlays.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -31,8 +30,8 @@ bool StickPusher::push(packages::VirtualJoystick& stick, const glm::vec2& push, 
         }
         const glm::vec2 screen = engine::currentScreenSize();
         centre_ = screenCentreOf(stick.gameObject());
-        if (GameOverlays::overlayHit(world_, centre_, screen)) {
-            why = name + " is covered by an ad drawn over the screen";
+        if (auto over = overlayAt(world_, centre_)) {
+            why = name + " is covered by " + *over;
             return false;
         }
         const engine::UIHit hit = engine::hitTest(world_, centre_, screen);

@@ -4,7 +4,6 @@
 #include "app/script/ScriptRunner.h"
 
 #include "app/autoplay/ButtonPresser.h"
-#include "app/render/Overlays.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Keyboard.h"
@@ -110,8 +109,8 @@ ScriptRunner::Step ScriptRunner::drag(const ScriptCommand& c) {
     if (!go->activeInHierarchy()) return fail("expected a control a pointer can drag, got " + name + " hidden");
     const glm::vec2 screen = engine::currentScreenSize();
     const glm::vec2 from = screenCentreOf(*go);
-    if (GameOverlays::overlayHit(world_, from, screen))
-        return fail("expected a control a pointer can drag, got " + name + " covered by an ad drawn over the screen");
+    if (auto over = overlayAt(world_, from))
+        return fail("expected a control a pointer can drag, got " + name + " covered by " + *over);
     const engine::UIHit hit = engine::hitTest(world_, from, screen);
     const bool takes = hit.handlerObject == go || (hit.button && &hit.button->gameObject() == go) ||
                        (hit.object && under(hit.object, *go) && hit.handlerObject && under(hit.handlerObject, *go));

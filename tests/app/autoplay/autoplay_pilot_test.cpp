@@ -11,6 +11,7 @@
 #include "packages/adsdk/BannerView.h"
 #include "packages/settings/Settings.h"
 #include "packages/touch/TouchButton.h"
+#include "packages/touch/VirtualJoystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/platform/Keyboard.h"
 #include "engine/platform/Network.h"
@@ -222,4 +223,47 @@ TEST_F(AutoplayPilot, AZoneTheRobotCannotReachFailsTheLevelSayingWhereItStands) 
               "cannot reach the working zone: the robot came no nearer in 4 s; it is at (3.0, 0.0, 4.0), 10.0 m from it");
     EXPECT_EQ(robot.transform().position(), glm::vec3(3, 0, 4)) << "never put anywhere";
     EXPECT_FALSE(engine::Keyboard::isDown(engine::Key::W)) << "the keys are let go";
+}
+
+TEST_F(AutoplayPilot, TheRobotWalksWithAThumbOnTheStickOrTheKeysWhenTheStickIsCovered) {
+    GameObject& onFoot = uitest::canvas(world, "OnFoot");
+    GameObject& stickObject = uitest::element(world, onFoot, "Joystick", {0.0f, 0.0f}, {150, 150}, {200, 200});
+    auto* stick = stickObject.AddComponent<VirtualJoystick>();
+    gm->PlayerCanvas = &onFoot;
+    GameObject& robot = world.createObject("Robot");
+    gm->Player = &robot;
+    GameObject& zone = world.createObject("WorkZone");
+    zone.setTag("WorkingCollider");
+    zone.transform().setPosition({0, 0, 30});  // straight ahead
+    RescuePilot pilot(world, {});
+    // Watches what the stick gives each frame.
+    struct Watch : Behaviour {
+        VirtualJoystick* stick = nullptr;
+        int thumbFrames = 0, keyFrames = 0;
+        void Update() override {
+            if (stick->held() && stick->value().y > 0.9f) ++thumbFrames;
+            if (!stick->held() && engine::Keyboard::isDown(engine::Key::W)) ++keyFrames;
+        }
+    };
+    auto* watch = world.createObject("Watch").AddComponent<Watch>();
+    watch->stick = stick;
+    play(pilot, 1.0);
+    EXPECT_GT(watch->thumbFrames, 50);
+    EXPECT_EQ(watch->keyFrames, 0);
+    EXPECT_TRUE(pilot.notes().empty());
+    // The working panel opens (the thumb comes up) and something is drawn
+    // over the stick meanwhile: the thumb cannot take it again.
+    panel->SetActive(true);
+    play(pilot, 0.5);
+    GameObject& top = uitest::canvas(world, "Top", 5);
+    uitest::element(world, top, "Cover", {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    panel->SetActive(false);
+    watch->keyFrames = 0;
+    play(pilot, 1.0);
+    EXPECT_FALSE(stick->held());
+    EXPECT_GT(watch->keyFrames, 50);
+    ASSERT_EQ(pilot.notes().size(), 1u);
+    EXPECT_EQ(pilot.notes()[0],
+              "walked with the keys where a finger could not take the stick: OnFoot/Joystick is covered by Top/Cover");
+    EXPECT_FALSE(pilot.failure());
 }

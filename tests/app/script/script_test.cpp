@@ -295,7 +295,7 @@ TEST_F(ScriptTest, AButtonUnderABannerAdFailsItsPress) {
     // The stick sits in the bottom left corner, under the medium banner.
     const std::string got = run("drag Canvas/Stick 0 60 0.5\n");
     EXPECT_NE(got.find("t.script:1: drag Canvas/Stick 0 60 0.5: "), std::string::npos) << got;
-    EXPECT_NE(got.find("Canvas/Stick covered by an ad drawn over the screen"), std::string::npos) << got;
+    EXPECT_NE(got.find("Canvas/Stick covered by a banner ad"), std::string::npos) << got;
     auto& play = *canvas->transform().Find("Play")->gameObject().GetComponent<engine::RectTransform>();
     play.place({0.0f, 0.0f}, {120, 100}, {200, 80});
     EXPECT_NE(run("click Canvas/Play\n").find("Canvas/Play is covered by a banner ad"), std::string::npos);
