@@ -54,7 +54,7 @@ constexpr double kRoutePace = 4.0;  // m/s
 // robot at a door), not walked or driven.
 constexpr float kLongestStep = 3.0f;
 // A zone that has moved this far since the approach began (the placing zone
-// moves on with each placement) is a new zone to go to.
+// moves on with each piece put in it) is a new zone to go to.
 constexpr float kZoneMoved = 0.5f;
 // How near a used working zone's edge the robot counts as held in it.
 constexpr float kHeldMargin = 0.3f;

@@ -8,6 +8,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeInfo.h"
+#include "game/ads/AdClock.h"
 #include "game/ads/AdmobAdsManager.h"
 #include "game/rescue/FlyingCarController.h"
 #include "game/rescue/GameManager.h"
@@ -182,6 +183,7 @@ StaticReader valueOf(const T& v) {
 const std::map<std::string, StaticReader, std::less<>>& statics() {
     using game::AdmobAdsManager;
     static const std::map<std::string, StaticReader, std::less<>> table = {
+        {"AdClock.offset", [] { return json(game::AdClock::offset()); }},
         {"GameManager.instance", instanceOf(game::GameManager::instance)},
         {"Ui_Handler.instance", instanceOf(game::Ui_Handler::instance)},
         {"Ui_Handler.ModecheckPanal", valueOf(game::Ui_Handler::ModecheckPanal)},
