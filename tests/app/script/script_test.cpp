@@ -298,7 +298,13 @@ TEST_F(ScriptTest, AButtonUnderABannerAdFailsItsPress) {
     EXPECT_NE(got.find("Canvas/Stick covered by a banner ad"), std::string::npos) << got;
     auto& play = *canvas->transform().Find("Play")->gameObject().GetComponent<engine::RectTransform>();
     play.place({0.0f, 0.0f}, {120, 100}, {200, 80});
-    EXPECT_NE(run("click Canvas/Play\n").find("Canvas/Play is covered by a banner ad"), std::string::npos);
+    for (const std::string line : {"press Canvas/Play", "click Canvas/Play", "hold Canvas/Play 1"}) {
+        const std::string failed = run(line + "\n");
+        EXPECT_NE(failed.find("t.script:1: " + line + ": expected a control a pointer can press, got: Canvas/Play is "
+                              "covered by a banner ad"),
+                  std::string::npos)
+            << failed;
+    }
     EXPECT_EQ(panel->opened, 0);
 }
 
