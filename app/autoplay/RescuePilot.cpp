@@ -31,6 +31,8 @@ constexpr double kRepressAfter = 15.0;
 constexpr double kHoldGiveUp = 25.0;
 // Seconds before the stuck gauge is noted.
 constexpr double kGaugeStillAfter = 2.0;
+// A blocked press seen again after this many seconds without one is a new block.
+constexpr double kBlockedGap = 1.0;
 // Seconds before a held button given up is tried again.
 constexpr double kRetryHoldAfter = 1.0;
 // The level's progress mark: places in cells of this many metres, the gauge
@@ -79,7 +81,9 @@ void RescuePilot::fail(const std::string& text) {
 
 void RescuePilot::blocked(const std::string& why) {
     const double now = world_.time().unscaledTime;
-    if (blockedSince_ < 0) blockedSince_ = now;
+    // A press blocked again after a while of nothing blocked starts a new wait.
+    if (blockedSince_ < 0 || now - lastBlocked_ > kBlockedGap) blockedSince_ = now;
+    lastBlocked_ = now;
     activity_ = "cannot press: " + why;
     if (now - blockedSince_ > options_.blockedLimit)
         fail("cannot press: " + why + " (for " + std::to_string(static_cast<int>(options_.blockedLimit)) + " s)");

@@ -105,6 +105,7 @@ private:
     double nextAction_ = 0;
     double idleSince_ = 0;      // since when there has been nothing to do
     double blockedSince_ = -1;  // since when a needed press could not be made
+    double lastBlocked_ = -1;   // when one last could not be made
     std::vector<ActionState> actions_;
     std::string heldName_;
     double holdStarted_ = 0;

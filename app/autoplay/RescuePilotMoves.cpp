@@ -155,6 +155,7 @@ void RescuePilot::stopMovers() {
     thumb_.release();
     keys_.release();
 }
+
 void RescuePilot::levelOver(bool) {
     presser_.release();
     endApproach();
