@@ -22,6 +22,7 @@
 #include "engine/scenes/SceneManager.h"
 
 #include <charconv>
+#include <optional>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -35,6 +36,10 @@ namespace {
 constexpr double kDefaultHeadlessSeconds = 10.0;
 // A scripted session that never ends is stopped after this much game time.
 constexpr double kScriptLimitSeconds = 3600.0;
+// Seconds the autoplay's completion panel stays up in the window.
+constexpr double kWindowLinger = 2.0;
+// The longest frame time of the window's clock (after a stall).
+constexpr double kLongestFrame = 0.25;
 
 // The start scene named on the command line: a build index or a name.
 bool startScene(const std::string& text, int& index, std::string& error) {
@@ -68,181 +73,241 @@ bool readScript(const std::string& path, ScriptParse& parse, std::string& error)
     return true;
 }
 
-}  // namespace
+// One run of the game, in the steps runGame takes them. The window
+// outlives the world, so the renderer is gone before its GL context.
+class GameRun {
+public:
+    explicit GameRun(const Options& options) : options_(options), started_(std::chrono::steady_clock::now()) {}
 
-int runGame(const Options& options) {
-    const auto started = std::chrono::steady_clock::now();
-    std::string error;
+    // Each step returns an exit code to stop with, or nothing to go on.
+    std::optional<int> startServices();
+    std::optional<int> readStartSceneAndScript();
+    void openWindow();
+    std::optional<int> startAutoplay();
+    std::optional<int> loadFirstScene();
+    void startScript();
+    void loop();
+    int report();
+
+private:
+    bool stopBeforeFrame(long long frame);
+    void drawFrame(long long frame);
+
+    const Options& options_;
+    std::chrono::steady_clock::time_point started_;
+    std::string error_;
+    ScratchDataDir scratchDir_;
+    GameServices services_;
+    int scene_ = 0;
+    ScriptParse script_;
+    std::unique_ptr<Window> window_;
+    engine::World world_;
+    std::shared_ptr<SdlAudioOutput> sound_;
+    std::unique_ptr<AutoplaySession> autoplay_;
+    std::unique_ptr<ScriptRunner> runner_;
+    // Screenshots are read from the back buffer once a frame is drawn.
+    std::vector<std::string> pendingShots_;
+    long long frameLimit_ = -1;
+    double secondsLimit_ = -1;
+    bool screenshotStops_ = false;
+    bool screenshotTaken_ = true;
+    bool shotDone_ = false;  // the --screenshot that ends the run is written
+};
+
+std::optional<int> GameRun::startServices() {
     // The autoplay keeps its log and analytics out of the player's data folder.
-    ScratchDataDir scratchDir;
-    Options startOptions = options;
-    if (!options.autoplay.empty() && options.dataDir.empty()) {
-        if (!scratchDir.create(error)) {
-            std::cerr << "herorescue: " << error << '\n';
+    Options startOptions = options_;
+    if (!options_.autoplay.empty() && options_.dataDir.empty()) {
+        if (!scratchDir_.create(error_)) {
+            std::cerr << "herorescue: " << error_ << '\n';
             return 2;
         }
-        startOptions.dataDir = scratchDir.path().string();
+        startOptions.dataDir = scratchDir_.path().string();
     }
-    GameServices services;
-    if (!services.start(startOptions, error)) {
-        std::cerr << "herorescue: " << error << '\n';
+    if (!services_.start(startOptions, error_)) {
+        std::cerr << "herorescue: " << error_ << '\n';
         return 2;
     }
-    int scene = 0;
-    if (!startScene(options.scene, scene, error)) {
-        std::cerr << "herorescue: " << error << '\n';
-        return 2;
-    }
-    ScriptParse script;
-    if (!options.script.empty()) {
-        if (!readScript(options.script, script, error)) {
-            std::cerr << "herorescue: " << error << '\n';
-            return 2;
-        }
-        if (!script.error.empty()) {
-            std::cerr << script.error << '\n';
-            return 1;
-        }
-    }
+    return std::nullopt;
+}
 
-    // The window outlives the world, so the renderer is gone before its GL context.
-    std::unique_ptr<Window> window;
-    engine::World world;
-    if (!options.headless) {
-        WindowConfig config;
-        config.width = options.width;
-        config.height = options.height;
-        config.fullscreen = options.fullscreen;
-        window = Window::open(config, error);
-        if (!window) std::cout << "herorescue: " << error << "; running headless instead\n";
+std::optional<int> GameRun::readStartSceneAndScript() {
+    if (!startScene(options_.scene, scene_, error_)) {
+        std::cerr << "herorescue: " << error_ << '\n';
+        return 2;
     }
-    std::shared_ptr<SdlAudioOutput> sound;
-    if (window) {
-        engine::Screen::setNative(window->width(), window->height());
-        auto renderer = std::make_unique<GlRenderer>();
-        renderer->setOverlays(std::make_shared<GameOverlays>());
-        world.system<engine::RenderSystem>().setRenderer(std::move(renderer));
-        sound = SdlAudioOutput::open(error);
-        if (sound)
-            world.system<engine::AudioMixer>().setOutput(sound);
-        else
-            engine::Log::warning(error);
-    } else {
-        world.system<engine::RenderSystem>().setRenderer(std::make_unique<engine::NullRenderer>());
-        engine::Random::seed(1);  // headless runs repeat exactly
+    if (options_.script.empty()) return std::nullopt;
+    if (!readScript(options_.script, script_, error_)) {
+        std::cerr << "herorescue: " << error_ << '\n';
+        return 2;
     }
-    std::unique_ptr<AutoplaySession> autoplay;
-    if (!options.autoplay.empty()) {
-        AutoplaySession::Config config;
-        parseAutoplayTarget(options.autoplay, config.levels, error);
-        config.headless = !window;
-        config.steer = static_cast<bool>(window);
-        config.linger = window ? 2.0 : 0.0;
-        autoplay = std::make_unique<AutoplaySession>(world, std::move(config));
-        // Headless, nothing looks at the pictures: the autoplay skips drawing them.
-        if (!window) world.system<engine::RenderSystem>().setRenderer(nullptr);
-    }
-    const engine::LoadReport first = engine::SceneManager::loadNow(scene);
-    if (!first.ok) {
-        std::cerr << "herorescue: scene " << scene << " cannot start:\n" << first.text();
+    if (!script_.error.empty()) {
+        std::cerr << script_.error << '\n';
         return 1;
     }
+    return std::nullopt;
+}
 
-    // Screenshots are read from the back buffer once a frame is drawn.
-    std::vector<std::string> pendingShots;
+void GameRun::openWindow() {
+    if (!options_.headless) {
+        WindowConfig config;
+        config.width = options_.width;
+        config.height = options_.height;
+        config.fullscreen = options_.fullscreen;
+        window_ = Window::open(config, error_);
+        if (!window_) std::cout << "herorescue: " << error_ << "; running headless instead\n";
+    }
+    if (!window_) {
+        world_.system<engine::RenderSystem>().setRenderer(std::make_unique<engine::NullRenderer>());
+        engine::Random::seed(1);  // headless runs repeat exactly
+        return;
+    }
+    engine::Screen::setNative(window_->width(), window_->height());
+    auto renderer = std::make_unique<GlRenderer>();
+    renderer->setOverlays(std::make_shared<GameOverlays>());
+    world_.system<engine::RenderSystem>().setRenderer(std::move(renderer));
+    sound_ = SdlAudioOutput::open(error_);
+    if (sound_)
+        world_.system<engine::AudioMixer>().setOutput(sound_);
+    else
+        engine::Log::warning(error_);
+}
+
+std::optional<int> GameRun::startAutoplay() {
+    if (options_.autoplay.empty()) return std::nullopt;
+    AutoplaySession::Config config;
+    if (!parseAutoplayTarget(options_.autoplay, config.levels, error_)) {
+        std::cerr << "herorescue: --autoplay: " << error_ << '\n';
+        return 2;
+    }
+    config.linger = window_ ? kWindowLinger : 0.0;
+    autoplay_ = std::make_unique<AutoplaySession>(world_, std::move(config));
+    // Headless, nothing looks at the pictures: the autoplay skips drawing them.
+    if (!window_) world_.system<engine::RenderSystem>().setRenderer(nullptr);
+    return std::nullopt;
+}
+
+std::optional<int> GameRun::loadFirstScene() {
+    const engine::LoadReport first = engine::SceneManager::loadNow(scene_);
+    if (first.ok) return std::nullopt;
+    std::cerr << "herorescue: scene " << scene_ << " cannot start:\n" << first.text();
+    return 1;
+}
+
+void GameRun::startScript() {
+    if (options_.script.empty()) return;
+    std::function<bool(const std::string&, std::string&)> shot;
+    if (window_)
+        shot = [this](const std::string& file, std::string&) {
+            pendingShots_.push_back(file);
+            return true;
+        };
+    runner_ = std::make_unique<ScriptRunner>(script_.commands, options_.script, world_, makeLiveHooks(world_, shot));
+}
+
+bool GameRun::stopBeforeFrame(long long frame) {
+    if (engine::Application::quitRequested() || shotDone_) return true;
+    if (runner_ && runner_->beforeFrame() != ScriptRunner::State::Running) return true;
+    if (autoplay_ && autoplay_->beforeFrame() != AutoplaySession::State::Running) return true;
+    if (frameLimit_ >= 0 && frame >= frameLimit_) return true;
+    if (secondsLimit_ >= 0 && world_.time().unscaledTime + 1e-9 >= secondsLimit_) return true;
+    return runner_ && world_.time().unscaledTime >= kScriptLimitSeconds;
+}
+
+void GameRun::drawFrame(long long frame) {
+    if (!screenshotTaken_ && world_.time().unscaledTime >= options_.screenshotAt) {
+        pendingShots_.push_back(options_.screenshot);
+        screenshotTaken_ = true;
+    }
     std::string shotError;
-    auto requestShot = [&](const std::string& file, std::string&) {
-        pendingShots.push_back(file);
-        return true;
-    };
-    std::unique_ptr<ScriptRunner> runner;
-    if (!options.script.empty())
-        runner = std::make_unique<ScriptRunner>(script.commands, options.script, world,
-                                                makeLiveHooks(world, window ? std::function<bool(const std::string&, std::string&)>(requestShot) : nullptr));
+    for (const std::string& file : pendingShots_) {
+        if (saveScreenshot(file, window_->width(), window_->height(), shotError))
+            engine::Log::infof("screenshot {}", file);
+        else
+            std::cerr << "herorescue: " << shotError << '\n';
+    }
+    const bool shotNow = !pendingShots_.empty();
+    pendingShots_.clear();
+    window_->swap();
+    if (frame == 0)
+        engine::Log::infof(
+            "first frame drawn {} ms after start",
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_).count());
+    if (screenshotStops_ && screenshotTaken_ && shotNow) shotDone_ = true;
+}
 
-    const double dtHeadless = options.dt;
-    long long frameLimit = -1;
-    double secondsLimit = -1;
-    if (options.frames) frameLimit = *options.frames;
-    if (options.seconds) secondsLimit = *options.seconds;
-    const bool screenshotStops =
-        !options.screenshot.empty() && !options.frames && !options.seconds && !runner && !autoplay;
-    if (!window && !runner && !autoplay && frameLimit < 0 && secondsLimit < 0) secondsLimit = kDefaultHeadlessSeconds;
-    bool screenshotTaken = options.screenshot.empty();
+void GameRun::loop() {
+    if (options_.frames) frameLimit_ = *options_.frames;
+    if (options_.seconds) secondsLimit_ = *options_.seconds;
+    screenshotStops_ =
+        !options_.screenshot.empty() && !options_.frames && !options_.seconds && !runner_ && !autoplay_;
+    if (!window_ && !runner_ && !autoplay_ && frameLimit_ < 0 && secondsLimit_ < 0)
+        secondsLimit_ = kDefaultHeadlessSeconds;
+    screenshotTaken_ = options_.screenshot.empty();
 
-    InputRouter input(world);
-    input.setOverlayPress([&world](glm::vec2 p) {
+    InputRouter input(world_);
+    input.setOverlayPress([this](glm::vec2 p) {
         const glm::vec2 screen(engine::Screen::width(), engine::Screen::height());
-        const OverlayHit hit = GameOverlays::overlayHit(world, p, screen);
-        return hit && GameOverlays::press(world, hit);
+        const OverlayHit hit = GameOverlays::overlayHit(world_, p, screen);
+        return hit && GameOverlays::press(world_, hit);
     });
-
-    Uint64 last = window ? SDL_GetPerformanceCounter() : 0;
-    for (long long frame = 0; !engine::Application::quitRequested(); ++frame) {
-        if (runner && runner->beforeFrame() != ScriptRunner::State::Running) break;
-        if (autoplay && autoplay->beforeFrame() != AutoplaySession::State::Running) break;
-        if (frameLimit >= 0 && frame >= frameLimit) break;
-        if (secondsLimit >= 0 && world.time().unscaledTime + 1e-9 >= secondsLimit) break;
-        if (runner && world.time().unscaledTime >= kScriptLimitSeconds) break;
-        if (!window) {
-            world.step(dtHeadless);
+    Uint64 last = window_ ? SDL_GetPerformanceCounter() : 0;
+    for (long long frame = 0; !stopBeforeFrame(frame); ++frame) {
+        if (!window_) {
+            world_.step(options_.dt);
             continue;
         }
-        bool open = window->pump([&](const SDL_Event& e) { input.handle(e, window->sdl()); });
-        if (!open) break;
-        if (sound) sound->setPaused(!window->focused());
-        engine::Screen::setNative(window->width(), window->height());
+        if (!window_->pump([&](const SDL_Event& e) { input.handle(e, window_->sdl()); })) break;
+        if (sound_) sound_->setPaused(!window_->focused());
+        engine::Screen::setNative(window_->width(), window_->height());
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double dt = std::min(0.25, static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
+        const double dt =
+            std::min(kLongestFrame, static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
         last = now;
-        world.step(dt);
-        if (!screenshotTaken && world.time().unscaledTime >= options.screenshotAt) {
-            pendingShots.push_back(options.screenshot);
-            screenshotTaken = true;
-        }
-        for (const std::string& file : pendingShots) {
-            if (saveScreenshot(file, window->width(), window->height(), shotError))
-                engine::Log::infof("screenshot {}", file);
-            else
-                std::cerr << "herorescue: " << shotError << '\n';
-        }
-        const bool shotNow = !pendingShots.empty();
-        pendingShots.clear();
-        window->swap();
-        if (frame == 0)
-            engine::Log::infof("first frame drawn {} ms after start",
-                               std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                                     started)
-                                   .count());
-        if (screenshotStops && screenshotTaken && shotNow) break;
+        world_.step(dt);
+        drawFrame(frame);
     }
-    if (!options.screenshot.empty() && !window)
-        std::cout << "herorescue: --screenshot skipped (headless)\n";
+    if (!options_.screenshot.empty() && !window_) std::cout << "herorescue: --screenshot skipped (headless)\n";
     // GL objects go while their context is still current.
-    world.system<engine::RenderSystem>().setRenderer(nullptr);
+    world_.system<engine::RenderSystem>().setRenderer(nullptr);
+}
 
-    if (runner) {
-        for (const auto& note : runner->notes()) std::cout << note << '\n';
-        switch (runner->state()) {
-            case ScriptRunner::State::Failed: std::cerr << runner->failure() << '\n'; return 1;
+int GameRun::report() {
+    if (runner_) {
+        for (const auto& note : runner_->notes()) std::cout << note << '\n';
+        switch (runner_->state()) {
+            case ScriptRunner::State::Failed: std::cerr << runner_->failure() << '\n'; return 1;
             case ScriptRunner::State::Running:
-                std::cerr << options.script << ": stopped before its end (" << runner->passed()
-                          << " lines passed)\n";
+                std::cerr << options_.script << ": stopped before its end (" << runner_->passed() << " lines passed)\n";
                 return 1;
-            case ScriptRunner::State::Passed: std::cout << runner->passed() << " passed, 0 failed\n"; return 0;
+            case ScriptRunner::State::Passed: std::cout << runner_->passed() << " passed, 0 failed\n"; return 0;
         }
     }
-    if (autoplay) {
-        std::cout << autoplay->report();
-        if (autoplay->state() == AutoplaySession::State::Running) {
+    if (autoplay_) {
+        std::cout << autoplay_->report();
+        if (autoplay_->state() == AutoplaySession::State::Running) {
             std::cout << "herorescue: the autoplay was stopped before its last level\n";
             return 1;
         }
-        return autoplay->allPassed() ? 0 : 1;
+        return autoplay_->allPassed() ? 0 : 1;
     }
-    std::cout << "herorescue: ran " << world.time().frameCount << " frames (" << world.time().unscaledTime
+    std::cout << "herorescue: ran " << world_.time().frameCount << " frames (" << world_.time().unscaledTime
               << " s of game time)\n";
     return 0;
+}
+
+}  // namespace
+
+int runGame(const Options& options) {
+    GameRun run(options);
+    if (auto stop = run.startServices()) return *stop;
+    if (auto stop = run.readStartSceneAndScript()) return *stop;
+    run.openWindow();
+    if (auto stop = run.startAutoplay()) return *stop;
+    if (auto stop = run.loadFirstScene()) return *stop;
+    run.startScript();
+    run.loop();
+    return run.report();
 }
 
 }  // namespace app

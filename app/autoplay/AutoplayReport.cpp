@@ -7,12 +7,18 @@
 namespace app {
 
 std::string formatResults(const std::vector<LevelResult>& results, const RunTotals& totals) {
-    std::string out = fmt::format("{:<10} {:>5} {:>8}  {:<26} {:<12} {}\n", "level", "steps", "game s", "reward",
-                                  "ambulance", "result");
+    std::string out = fmt::format("{:<10} {:>5} {:>8} {:>8} {:>8} {:>7} {:>7}  {:<26} {}\n", "level", "steps",
+                                  "game s", "driven m", "walked m", "flown m", "presses", "reward", "result");
     int passed = 0;
+    PlayCounter all;
     for (const LevelResult& r : results) {
-        out += fmt::format("{:<10} {:>5} {:>8.1f}  {:<26} {:<12} {}\n", r.level.label(), r.steps, r.gameSeconds,
-                           r.reward.empty() ? "-" : r.reward, r.route.empty() ? "-" : r.route, r.outcome);
+        all.driven += r.played.driven;
+        all.walked += r.played.walked;
+        all.flown += r.played.flown;
+        all.presses += r.played.presses;
+        out += fmt::format("{:<10} {:>5} {:>8.1f} {:>8.0f} {:>8.0f} {:>7.0f} {:>7}  {:<26} {}\n", r.level.label(),
+                           r.steps, r.gameSeconds, r.played.driven, r.played.walked, r.played.flown, r.played.presses,
+                           r.reward.empty() ? "-" : r.reward, r.outcome);
         if (r.passed()) ++passed;
     }
     bool heading = false;
@@ -22,8 +28,10 @@ std::string formatResults(const std::vector<LevelResult>& results, const RunTota
             heading = true;
             out += fmt::format("  {}: {}\n", r.level.label(), n);
         }
-    out += fmt::format("{} of {} levels completed; {:.1f} s of game time in {:.1f} s of wall time\n", passed,
-                       results.size(), totals.gameSeconds, totals.wallSeconds);
+    out += fmt::format("{} of {} levels completed; {:.1f} s of game time in {:.1f} s of wall time; {:.0f} m driven, "
+                       "{:.0f} m walked, {:.0f} m flown, {} presses\n",
+                       passed, results.size(), totals.gameSeconds, totals.wallSeconds, all.driven, all.walked,
+                       all.flown, all.presses);
     return out;
 }
 

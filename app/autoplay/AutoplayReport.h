@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/autoplay/AutoplayTarget.h"
+#include "app/autoplay/PlayCounter.h"
 
 namespace app {
 
@@ -15,7 +16,7 @@ struct LevelResult {
     double gameSeconds = 0;  // scaled game time from the level's load to its end
     std::string outcome;     // "completed", or where and why it stopped
     std::string reward;      // "+1800, City 4 open", or what was wrong
-    std::string route;       // how the ambulance reached its zones: "driven 2", "placed 2"
+    PlayCounter played;      // metres walked, driven and flown, presses
     std::vector<std::string> notes;
 
     bool passed() const { return completed && rewardRight; }
@@ -27,6 +28,6 @@ struct RunTotals {
 };
 
 // One line per level, the notes below the table, and a closing line.
-std::string formatResults(const std::vector<LevelResult>& results, const RunTotals& totals);
+[[nodiscard]] std::string formatResults(const std::vector<LevelResult>& results, const RunTotals& totals);
 
 }  // namespace app

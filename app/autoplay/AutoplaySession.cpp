@@ -1,6 +1,6 @@
 #include "app/autoplay/AutoplaySession.h"
 
-#include "app/autoplay/RescuePilot.h"
+#include "app/autoplay/PilotFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -27,6 +27,9 @@ using game::Progress;
 namespace {
 
 bool shown(const engine::Handle<GameObject>& h) { return h && h->activeInHierarchy(); }
+
+// Whether the level moves on is looked at every this many frames.
+constexpr long long kMarkEveryFrames = 15;
 
 }  // namespace
 
@@ -77,6 +80,7 @@ std::string AutoplaySession::report() const {
         if (GameManager* gm = GameManager::instance.get()) r.steps = gm->WorkingCount;
         r.outcome = fmt::format("not finished: the run ended at step {} ({})", r.steps,
                                 pilot_ ? pilot_->activity() : std::string("loading"));
+        if (pilot_) r.played = pilot_->counter();
         rows.push_back(r);
     }
     RunTotals totals;
@@ -123,11 +127,11 @@ void AutoplaySession::startLevel() {
                           (loaded.faults.empty() ? std::string("unknown fault") : loaded.faults.front()));
         return;
     }
-    RescuePilot::Options options;
-    options.headless = config_.headless;
-    options.steer = config_.steer;
-    options.grid = config_.grid ? config_.grid : cityGridOf(world_);
-    pilot_ = std::make_unique<RescuePilot>(world_, options);
+    pilot_ = makePilot(world_, pick, config_.grid ? config_.grid : cityGridOf(world_));
+    if (!pilot_) {
+        finish(false, "stopped: the autoplay has no pilot for " + pick.label());
+        return;
+    }
     lastMark_.clear();
     lastChange_ = levelStartUnscaled_;
     playing_ = true;
@@ -150,6 +154,10 @@ void AutoplaySession::play() {
         finish(false, fmt::format("failed at step {}: {} ({})", step, why, pilot_->activity()));
         return;
     }
+    if (const auto& failure = pilot_->failure()) {
+        finish(false, fmt::format("failed at step {}: {}", step, *failure));
+        return;
+    }
     if (!gm && elapsed > config_.startLimit) {
         finish(false, "stopped at step 0: the rescue controller did not start (no GameManager.instance)");
         return;
@@ -159,7 +167,7 @@ void AutoplaySession::play() {
         return;
     }
     // Whether the level moves on, looked at a few times a second.
-    if (world_.time().frameCount % 15 == 0) {
+    if (world_.time().frameCount % kMarkEveryFrames == 0) {
         const std::string mark = pilot_->progressMark();
         if (mark != lastMark_) {
             lastMark_ = mark;
@@ -195,14 +203,7 @@ void AutoplaySession::finish(bool completed, const std::string& outcome) {
     if (pilot_) {
         pilot_->levelOver(completed);
         r.notes = pilot_->notes();
-        const int driven = pilot_->zonesDriven();
-        const int placed = pilot_->zonesPlaced();
-        if (driven && placed)
-            r.route = fmt::format("driven {}, placed {}", driven, placed);
-        else if (driven)
-            r.route = fmt::format("driven {}", driven);
-        else if (placed)
-            r.route = fmt::format("placed {}", placed);
+        r.played = pilot_->counter();
     }
     engine::Log::infof("autoplay: {}: {} after {:.1f} s, step {}{}", pick.label(), r.outcome, r.gameSeconds, r.steps,
                        r.reward.empty() ? "" : "; " + r.reward);

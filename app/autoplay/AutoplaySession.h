@@ -3,7 +3,8 @@
 // level as the level screen would (in a scratch preferences store, never the
 // player's), loads the play scene and lets the pilot play until the
 // completion panel shows, the failure panel shows, nothing moves on for too
-// long or the level's game-time limit runs out. It then checks the pay and
+// long, the pilot finds it cannot go on (a zone it cannot reach, a button it
+// cannot press) or the level's game-time limit runs out. It then checks the pay and
 // the unlock the progress rules promise and goes on to the next level.
 //
 // The game's loop calls beforeFrame() before every frame, like a scripted
@@ -26,7 +27,7 @@ class World;
 
 namespace app {
 
-class RescuePilot;
+class Pilot;
 
 class AutoplaySession {
 public:
@@ -34,10 +35,6 @@ public:
 
     struct Config {
         std::vector<LevelPick> levels;
-        bool headless = true;
-        // Drive the ambulance along the roads (the window's demo) rather than
-        // put it down by its zones.
-        bool steer = false;
         // The city's road grid; when unset it is taken from the play scene.
         std::optional<RoadGrid> grid;
         double levelLimit = 900.0;  // seconds of game time a level may take
@@ -76,7 +73,7 @@ private:
     std::size_t next_ = 0;  // index into config_.levels of the level being played
     bool playing_ = false;
     double lingerUntil_ = -1;
-    std::unique_ptr<RescuePilot> pilot_;
+    std::unique_ptr<Pilot> pilot_;
     double levelStartScaled_ = 0;
     double levelStartUnscaled_ = 0;
     std::string lastMark_;
@@ -88,6 +85,6 @@ private:
 
 // The city's road grid of the loaded play scene: the CityBackdrop copy's
 // position is its middle (the layout's sizes are fixed by its generator).
-std::optional<RoadGrid> cityGridOf(engine::World& world);
+[[nodiscard]] std::optional<RoadGrid> cityGridOf(engine::World& world);
 
 }  // namespace app

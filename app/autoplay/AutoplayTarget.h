@@ -17,6 +17,6 @@ struct LevelPick {
 };
 
 // False with `error` naming the value and what is accepted.
-bool parseAutoplayTarget(const std::string& text, std::vector<LevelPick>& levels, std::string& error);
+[[nodiscard]] bool parseAutoplayTarget(const std::string& text, std::vector<LevelPick>& levels, std::string& error);
 
 }  // namespace app

@@ -1,15 +1,21 @@
 #pragma once
-// Presses the game's on-screen buttons the way a finger does: a pointer goes
-// down at the centre of the button on screen and comes up again (a tap), or
-// stays down (a held button, like pumping the heart). The press goes through
-// the UI's hit test, so what covers a button takes the press as it would a
-// finger's, and the button's own press, release and click bindings run.
+// Presses the game's on-screen controls the way a finger does: a pointer
+// goes down at the centre of the control on screen and comes up again (a
+// tap), or stays down (a held button, like pumping the heart). The press
+// goes through the UI's hit test and the UI input, as the window's mouse
+// and touches do, so the control's own press, release and click bindings
+// run. Engine buttons and touch buttons alike.
 //
-// When the screen point does not reach the button (covered, off screen, not
-// under a canvas) the button is pressed directly through its Button or
-// TouchButton instead, and the note says what was in the way.
+// A control a finger could not press there is not pressed at all: hidden,
+// without an enabled button, not interactable, off screen, or covered (by
+// another element, by a test ad, a banner or the consent form drawn over
+// the UI). The reason names the control and what is in the way.
+#include <optional>
 #include <string>
 
+#include <glm/glm.hpp>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
@@ -19,31 +25,51 @@ class World;
 
 namespace app {
 
+struct PlayCounter;
+
+// Why a finger at the centre of `control` would not press it, or nothing
+// when it would.
+[[nodiscard]] std::optional<std::string> whyNotPressable(engine::World& world, engine::GameObject& control);
+
+// What the game draws over the UI at a screen point ("a banner ad", "a
+// full-screen test ad", "the consent form"), taking a finger's press there.
+[[nodiscard]] std::optional<std::string> overlayAt(engine::World& world, const glm::vec2& point);
+
+// The centre of a UI element on the screen, in pixels of the rendering
+// resolution, y up.
+[[nodiscard]] glm::vec2 screenCentreOf(const engine::GameObject& element);
+
 class ButtonPresser {
 public:
-    explicit ButtonPresser(engine::World& world) : world_(world) {}
+    // Presses are counted in `counter` when one is given.
+    explicit ButtonPresser(engine::World& world, PlayCounter* counter = nullptr, int pointerId = kPointer)
+        : world_(world), counter_(counter), pointer_(pointerId) {}
     ~ButtonPresser();
     ButtonPresser(const ButtonPresser&) = delete;
     ButtonPresser& operator=(const ButtonPresser&) = delete;
 
-    // False (with `note` saying why) when the object has no button to press.
-    // A press that had to bypass the screen sets `note` and still returns true.
-    bool tap(engine::GameObject& button, std::string& note);
-    bool hold(engine::GameObject& button, std::string& note);
-    // Lets go of the held button (nothing when none is held).
+    // A pointer id of its own, apart from the mouse and the window's fingers.
+    static constexpr int kPointer = 97;
+
+    // False, with `why` saying what stops it, when the press cannot be made;
+    // a control held before is let go first.
+    [[nodiscard]] bool tap(engine::GameObject& control, std::string& why);
+    [[nodiscard]] bool hold(engine::GameObject& control, std::string& why);
+    // Lets the held control go, where the pointer went down (nothing when
+    // none is held).
     void release();
     engine::GameObject* held() const { return held_.get(); }
-    bool holding() const { return holdingDirect_ || holdingPointer_; }
+    bool holding() const { return holding_; }
 
 private:
-    enum class Route { Pointer, Direct, None };
-    Route reach(engine::GameObject& button, std::string& note) const;
-    bool press(engine::GameObject& button, bool keepDown, std::string& note);
+    bool press(engine::GameObject& control, bool keepDown, std::string& why);
 
     engine::World& world_;
+    PlayCounter* counter_;
+    int pointer_;
     engine::Handle<engine::GameObject> held_;
-    bool holdingPointer_ = false;
-    bool holdingDirect_ = false;
+    glm::vec2 heldAt_{0.0f};
+    bool holding_ = false;
 };
 
 }  // namespace app

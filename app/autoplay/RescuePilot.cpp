@@ -2,10 +2,13 @@
 // action buttons (the way to the zones is in RescuePilotMoves.cpp).
 #include "app/autoplay/RescuePilot.h"
 
+#include "app/render/Overlays.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/rescue/ActionButtons.h"
 #include "game/rescue/GameManager.h"
 #include "packages/adsdk/AdNetwork.h"
 #include "packages/touch/TouchButton.h"
@@ -15,42 +18,27 @@
 
 namespace app {
 
-using game::GameManager;
 using engine::GameObject;
 using engine::Handle;
+using game::GameManager;
 
 namespace {
-
-// The action buttons in the order a step could show them; the held ones fill
-// the action gauge while they are held down.
-struct ActionButton {
-    const char* name;
-    Handle<GameObject> GameManager::*field;
-    bool held;
-};
-const ActionButton kActions[] = {
-    {"Pullbutton", &GameManager::Pullbutton, false},
-    {"OpenVanDoor", &GameManager::OpenVanDoor, false},
-    {"PickInstrument", &GameManager::PickInstrument, false},
-    {"CuttingButton", &GameManager::CuttingButton, false},
-    {"pickpatient", &GameManager::pickpatient, false},
-    {"StraitcherButton", &GameManager::StraitcherButton, false},
-    {"StandtoSitButton", &GameManager::StandtoSitButton, false},
-    {"PumpHeartButton", &GameManager::PumpHeartButton, true},
-    {"StandUpButton", &GameManager::StandUpButton, false},
-    {"ActiveSprayButton", &GameManager::ActiveSprayButton, false},
-    {"SprayingButton", &GameManager::SprayingButton, true},
-    {"VlcButton", &GameManager::VlcButton, false},
-    {"DoorButton", &GameManager::DoorButton, false},
-    {"DoorOpenButton", &GameManager::DoorOpenButton, false},
-};
-constexpr std::size_t kActionCount = sizeof(kActions) / sizeof(kActions[0]);
 
 // A button left shown after its press, with nothing else happening, is
 // pressed again after this long (the first press did not take).
 constexpr double kRepressAfter = 15.0;
 // A held button whose gauge has not filled by then is let go and tried again.
 constexpr double kHoldGiveUp = 25.0;
+// Seconds before the stuck gauge is noted.
+constexpr double kGaugeStillAfter = 2.0;
+// A blocked press seen again after this many seconds without one is a new block.
+constexpr double kBlockedGap = 1.0;
+// Seconds before a held button given up is tried again.
+constexpr double kRetryHoldAfter = 1.0;
+// The level's progress mark: places in cells of this many metres, the gauge
+// in this many parts.
+constexpr float kMarkCell = 2.0f;
+constexpr float kMarkGaugeParts = 20.0f;
 
 bool shown(const Handle<GameObject>& h) { return h && h->activeInHierarchy(); }
 
@@ -69,7 +57,11 @@ bool binds(const GameObject& go, const std::string& type, const std::string& op)
 }  // namespace
 
 RescuePilot::RescuePilot(engine::World& world, Options options)
-    : world_(world), options_(std::move(options)), presser_(world), actions_(kActionCount) {}
+    : world_(world),
+      options_(std::move(options)),
+      presser_(world, &counter_),
+      thumb_(world),
+      actions_(game::actionButtons().size()) {}
 
 RescuePilot::~RescuePilot() { stopMovers(); }
 
@@ -79,38 +71,60 @@ void RescuePilot::note(const std::string& text) {
     notes_.push_back(text);
 }
 
+void RescuePilot::fail(const std::string& text) {
+    if (failure_) return;
+    failure_ = text;
+    activity_ = text;
+    stopMovers();
+    presser_.release();
+}
+
+void RescuePilot::blocked(const std::string& why) {
+    const double now = world_.time().unscaledTime;
+    // A press blocked again after a while of nothing blocked starts a new wait.
+    if (blockedSince_ < 0 || now - lastBlocked_ > kBlockedGap) blockedSince_ = now;
+    lastBlocked_ = now;
+    activity_ = "cannot press: " + why;
+    if (now - blockedSince_ > options_.blockedLimit)
+        fail("cannot press: " + why + " (for " + std::to_string(static_cast<int>(options_.blockedLimit)) + " s)");
+    nextAction_ = now + options_.reaction;
+}
+
 std::string RescuePilot::progressMark() const {
     std::ostringstream mark;
     GameManager* gm = GameManager::instance.get();
     if (!gm) return "no controller";
     mark << gm->WorkingCount << '|' << shown(gm->skipbutton) << shown(gm->InstructionPannel)
          << shown(gm->Workingpannel);
-    for (const auto& a : kActions) mark << shown(gm->*a.field);
+    for (const game::ActionButton& a : game::actionButtons()) mark << shown(gm->*a.field);
     for (const char* tag : {"WorkingCollider", "VlcCollider", "PickCollider", "DropCollider"})
         mark << (world_.findWithTag(tag) ? '1' : '0');
     // Coarse places, so walking and driving count as moving on.
     for (const Handle<GameObject>* h : {&gm->Player, &gm->Ambulance})
         if (shown(*h)) {
             const glm::vec3 p = (*h)->transform().position();
-            mark << '|' << std::lround(p.x / 2.0f) << ',' << std::lround(p.z / 2.0f);
+            mark << '|' << std::lround(p.x / kMarkCell) << ',' << std::lround(p.z / kMarkCell);
         }
-    if (gm->ParkingImage) mark << '|' << std::lround(gm->ParkingImage->fillAmount() * 20.0f);
+    if (gm->ParkingImage) mark << '|' << std::lround(gm->ParkingImage->fillAmount() * kMarkGaugeParts);
     return mark.str();
 }
 
 void RescuePilot::beforeFrame() {
+    if (failure_) return;
     GameManager* gm = GameManager::instance.get();
     if (!gm) {
         activity_ = "the rescue controller has not started";
         return;
     }
+    countDistances(*gm);
     const double now = world_.time().unscaledTime;
 
     // Buttons seen hidden can be pressed again when they next show.
     const bool panel = shown(gm->Workingpannel);
-    for (std::size_t i = 0; i < kActionCount; ++i) {
+    const auto buttons = game::actionButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
         ActionState& s = actions_[i];
-        if (!shown(gm->*kActions[i].field)) s.armed = true;
+        if (!shown(gm->*buttons[i].field)) s.armed = true;
         if (panel) s.panelSincePress = true;
     }
 
@@ -147,8 +161,19 @@ bool RescuePilot::closeAd() {
     auto& network = world_.system<packages::AdNetwork>();
     const auto ad = network.showing();
     if (!ad) return false;
-    if (!ad->closePending) network.closeShowing(false);
-    activity_ = "closing " + (ad->label.empty() ? std::string("an ad") : ad->label);
+    stopMovers();
+    activity_ = "waiting to close " + (ad->label.empty() ? std::string("an ad") : ad->label);
+    if (ad->closePending) return true;
+    // Its close button, where the ad draws it.
+    const glm::vec2 screen = engine::currentScreenSize();
+    const OverlayLayout layout = GameOverlays::layout(world_, screen);
+    if (!layout.fullScreenAd || !layout.fullScreenAd->close || !layout.fullScreenAd->close->enabled) return true;
+    const glm::vec2 at = layout.fullScreenAd->close->rect.center();
+    const OverlayHit hit = GameOverlays::overlayHit(world_, at, screen);
+    if (hit.button == OverlayButton::CloseAd && GameOverlays::press(world_, hit)) {
+        ++counter_.presses;
+        activity_ = "closed " + (ad->label.empty() ? std::string("an ad") : ad->label);
+    }
     nextAction_ = world_.time().unscaledTime + options_.reaction;
     return true;
 }
@@ -157,12 +182,10 @@ bool RescuePilot::tapShown(GameObject* button, const std::string& what) {
     if (!button || !button->activeInHierarchy()) return false;
     std::string why;
     if (!presser_.tap(*button, why)) {
-        activity_ = "cannot press " + what + ": " + why;
-        note(activity_);
-        nextAction_ = world_.time().unscaledTime + 1.0;
+        blocked(what + ": " + why);
         return true;
     }
-    if (!why.empty()) note(why);
+    blockedSince_ = -1;
     activity_ = "pressed " + what;
     nextAction_ = world_.time().unscaledTime + options_.reaction;
     return true;
@@ -171,19 +194,12 @@ bool RescuePilot::tapShown(GameObject* button, const std::string& what) {
 bool RescuePilot::pressPlay(GameManager& gm) {
     GameObject* panel = gm.InstructionPannel.get();
     GameObject* play = nullptr;
-    GameObject* any = nullptr;
-    for (auto* b : panel->GetComponentsInChildren<engine::Button>()) {
-        if (!any && b->isActiveAndEnabled()) any = &b->gameObject();
+    for (auto* b : panel->GetComponentsInChildren<engine::Button>())
         if (!play && b->isActiveAndEnabled() && binds(b->gameObject(), "GameManager", "GamePlay")) play = &b->gameObject();
-    }
     for (auto* t : panel->GetComponentsInChildren<packages::TouchButton>())
         if (!play && t->isActiveAndEnabled() && binds(t->gameObject(), "GameManager", "GamePlay")) play = &t->gameObject();
-    if (!play && any) {
-        note("the instruction panel has no button bound to GameManager.GamePlay; pressed " + any->name());
-        play = any;
-    }
     if (!play) {
-        activity_ = "the instruction panel has no button to press";
+        activity_ = "the instruction panel shows no button bound to GameManager.GamePlay";
         return true;  // nothing else to do while it is up
     }
     return tapShown(play, "PLAY");
@@ -191,34 +207,36 @@ bool RescuePilot::pressPlay(GameManager& gm) {
 
 bool RescuePilot::pressAction(GameManager& gm, bool retry) {
     const double now = world_.time().unscaledTime;
-    for (std::size_t i = 0; i < kActionCount; ++i) {
-        GameObject* button = (gm.*kActions[i].field).get();
+    const auto buttons = game::actionButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const game::ActionButton& action = buttons[i];
+        GameObject* button = (gm.*action.field).get();
         if (!button || !button->activeInHierarchy()) continue;
         ActionState& s = actions_[i];
         const bool again = retry && !s.armed && s.pressedAtCount == gm.WorkingCount && !s.panelSincePress &&
                            now - s.pressedAt > kRepressAfter;
         if (retry ? !again : !s.armed) continue;
-        if (again) note(std::string(kActions[i].name) + " stayed shown after its press, with nothing else to do; pressed again");
+        const std::string name(action.name);
+        if (again) note(name + " stayed shown after its press, with nothing else to do; pressed again");
         std::string why;
-        const bool ok = kActions[i].held ? presser_.hold(*button, why) : presser_.tap(*button, why);
+        const bool ok = action.held ? presser_.hold(*button, why) : presser_.tap(*button, why);
+        if (!ok) {
+            blocked(name + ": " + why);
+            return true;
+        }
+        blockedSince_ = -1;
         s.armed = false;
         s.pressedAt = now;
         s.pressedAtCount = gm.WorkingCount;
         s.panelSincePress = false;
         nextAction_ = now + options_.reaction;
-        if (!ok) {
-            activity_ = std::string("cannot press ") + kActions[i].name + ": " + why;
-            note(activity_);
-            return true;
-        }
-        if (!why.empty()) note(why);
-        if (kActions[i].held) {
-            heldName_ = kActions[i].name;
+        if (action.held) {
+            heldName_ = name;
             holdStarted_ = now;
             holdWarned_ = false;
             activity_ = "holding " + heldName_;
         } else {
-            activity_ = std::string("pressed ") + kActions[i].name;
+            activity_ = "pressed " + name;
         }
         return true;
     }
@@ -240,7 +258,7 @@ void RescuePilot::continueHold(GameManager& gm) {
     what << "holding " << heldName_;
     if (fill >= 0.0f) what << " (gauge " << std::lround(fill * 100.0f) << "%)";
     activity_ = what.str();
-    if (!holdWarned_ && now - holdStarted_ > 2.0 && fill <= 0.001f) {
+    if (!holdWarned_ && now - holdStarted_ > kGaugeStillAfter && fill <= 0.001f) {
         holdWarned_ = true;
         note("holding " + heldName_ + ": the action gauge does not fill");
     }
@@ -249,7 +267,7 @@ void RescuePilot::continueHold(GameManager& gm) {
         activity_ = heldName_ + " held " + std::to_string(static_cast<int>(kHoldGiveUp)) +
                     " s without the step moving on";
         note(activity_);
-        nextAction_ = now + 1.0;
+        nextAction_ = now + kRetryHoldAfter;
     }
 }
 

@@ -1,26 +1,29 @@
 #pragma once
 // Plays one rescue level the way a player would, looking at the screen once
-// a frame and acting on what it sees: the skip button, the instruction
-// panel's PLAY button, the one action button that is shown (tapped, or held
-// until its gauge is full for the pump and spray buttons), closing test ads,
-// waiting while the working panel is open, and otherwise getting the robot
-// into its zone (working, placing, hospital) or the ambulance to the
-// accident and then the hospital.
+// a frame and acting on what it sees with what a player has: the test ad's
+// close button, the skip button, the instruction panel's PLAY button, the
+// one action button that is shown (tapped, or held until its gauge is full
+// for the pump and spray buttons), all pressed by a pointer at their centre
+// through the UI's hit test; the robot walked to its zones with a thumb on
+// the on-screen stick (or, where a banner covers the stick, the keys, which
+// move it while no finger is on it); the ambulance driven with the keys
+// along the level's route markers, or the city's road grid where a level
+// has none.
 //
-// Reaching a zone: headless, where the way there is not the point, the robot
-// or the ambulance is put down a few metres before the zone and walks or
-// drives in by itself, so the zone's trigger runs for real. Otherwise the
-// robot walks to the zone, going round what stands in its way, and, with
-// `steer`, the ambulance is driven along the level's route markers (or the
-// city's road grid where a level has none). Whatever gets stuck on the way
-// is put down before the zone after all, and a note says so.
+// Nothing is ever put in place. A zone the robot or the ambulance does not
+// reach, or a button that stays covered or hidden, ends the level with a
+// failure line saying which zone or button and where the mover was.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/autoplay/ButtonPresser.h"
+#include "app/autoplay/KeyPresser.h"
+#include "app/autoplay/Pilot.h"
 #include "app/autoplay/RoadGrid.h"
 #include "app/autoplay/RouteDriver.h"
+#include "app/autoplay/StickPusher.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
@@ -33,43 +36,37 @@ class GameManager;
 
 namespace app {
 
-class RescuePilot {
+class RescuePilot : public Pilot {
 public:
     struct Options {
-        // Put the robot down by its zone rather than walk it there.
-        bool headless = true;
-        // Drive the ambulance along the route markers or the road grid.
-        bool steer = false;
         std::optional<RoadGrid> grid;
         // Seconds between two presses, as a quick player's.
         double reaction = 0.25;
+        // Seconds a needed button may stay unpressable (an ad closing, a
+        // panel fading) before the level counts as one a player cannot go on with.
+        double blockedLimit = 5.0;
+        // Seconds the robot may come no nearer its zone before it counts as stuck.
+        double walkStuckLimit = 20.0;
+        // Seconds the ambulance may take to roll into its zone at the end of its route.
+        double enterLimit = 20.0;
     };
 
     RescuePilot(engine::World& world, Options options);
-    ~RescuePilot();
+    ~RescuePilot() override;
     RescuePilot(const RescuePilot&) = delete;
     RescuePilot& operator=(const RescuePilot&) = delete;
 
-    void beforeFrame();
-    // The level is over: the approach under way counts as done when the level
-    // was completed (its last zone reached), and is dropped otherwise.
-    void levelOver(bool completed);
-
-    // What the pilot is doing or waiting for ("no button shown", "driving to
-    // the accident zone"), for the line of a level that stopped.
-    const std::string& activity() const { return activity_; }
-    // Things worth knowing beside the result, each said once.
-    const std::vector<std::string>& notes() const { return notes_; }
-    // Changes whenever the level moves on (the counter, what is shown, where
-    // the robot or the ambulance is); a level whose mark stays is stuck.
-    std::string progressMark() const;
-    // Zones reached by steering through the streets, and by being placed.
-    int zonesDriven() const { return zonesDriven_; }
-    int zonesPlaced() const { return zonesPlaced_; }
+    void beforeFrame() override;
+    void levelOver(bool completed) override;
+    const std::string& activity() const override { return activity_; }
+    const std::vector<std::string>& notes() const override { return notes_; }
+    std::string progressMark() const override;
+    const PlayCounter& counter() const override { return counter_; }
+    const std::optional<std::string>& failure() const override { return failure_; }
 
 private:
     struct ActionState {
-        bool armed = true;       // seen hidden since the last press
+        bool armed = true;  // seen hidden since the last press
         double pressedAt = -1;
         int pressedAtCount = -1;
         bool panelSincePress = false;
@@ -77,6 +74,10 @@ private:
     enum class Mover { None, Robot, Car };
 
     void note(const std::string& text);
+    void fail(const std::string& text);
+    // A press that could not be made: waited out for a while (something
+    // passing over the button), then the level's failure.
+    void blocked(const std::string& why);
     bool closeAd();
     bool tapShown(engine::GameObject* button, const std::string& what);
     bool pressPlay(game::GameManager& gm);
@@ -89,16 +90,22 @@ private:
     void walkTo(game::GameManager& gm, engine::GameObject& robot, engine::GameObject& zone, const std::string& what);
     void driveTo(game::GameManager& gm, engine::GameObject& car, engine::GameObject& zone, const std::string& what);
     void stopMovers();
-    // Ends the approach of the current zone (reached, or left for another).
     void endApproach();
+    void countDistances(game::GameManager& gm);
 
     engine::World& world_;
     Options options_;
+    PlayCounter counter_;
     ButtonPresser presser_;
+    StickPusher thumb_;
+    KeyPresser keys_;
     std::string activity_ = "waiting for the level to start";
     std::vector<std::string> notes_;
+    std::optional<std::string> failure_;
     double nextAction_ = 0;
-    double idleSince_ = 0;  // since when there has been nothing to do
+    double idleSince_ = 0;      // since when there has been nothing to do
+    double blockedSince_ = -1;  // since when a needed press could not be made
+    double lastBlocked_ = -1;   // when one last could not be made
     std::vector<ActionState> actions_;
     std::string heldName_;
     double holdStarted_ = 0;
@@ -109,19 +116,18 @@ private:
     engine::Handle<engine::GameObject> target_;
     glm::vec3 targetAt_{0.0f};  // where it was when the approach began (the placing zone moves on)
     Mover mover_ = Mover::None;
-    engine::Handle<engine::GameObject> moved_;
     double approachStarted_ = 0;
-    double lastPlaced_ = -1;  // when the mover was last put down, -1: not yet
-    int placements_ = 0;
-    bool steering_ = false;
-    bool steered_ = false;
+    bool routed_ = false;       // the ambulance has its route for this zone
+    double arrivedAt_ = -1;     // when it came to the end of its route
+    double routeLength_ = 0;    // metres of the route being driven
     RouteDriver driver_;
-    double routeLength_ = 0;  // metres of the route being driven
-    int sidestep_ = 0;        // the side (+1 right, -1 left) the robot goes round things, 0: none
-    float bestDistance_ = 0;  // the nearest the mover has come to the zone
-    double stillSince_ = 0;   // since when it has come no nearer
-    int zonesDriven_ = 0;
-    int zonesPlaced_ = 0;
+    int sidestep_ = 0;          // the side (+1 right, -1 left) the robot goes round things, 0: none
+    float bestDistance_ = 0;    // the nearest the mover has come to the zone
+    double stillSince_ = 0;     // since when it has come no nearer
+
+    // Where the movers were last frame, for the distances.
+    engine::Handle<engine::GameObject> lastRobot_, lastCar_;
+    glm::vec3 robotWas_{0.0f}, carWas_{0.0f};
 };
 
 }  // namespace app

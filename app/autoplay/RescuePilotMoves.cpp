@@ -1,39 +1,71 @@
-// The pilot's way to the zones: the robot walks (or is put down by its zone)
-// and the ambulance is driven along the roads (or put down by its zone).
+// The pilot's way to the zones: the robot walks with the on-screen stick and
+// the ambulance is driven with the keys along the roads. Nothing is put in
+// place: a zone not reached is the level's failure, with where the mover was.
 #include "app/autoplay/RescuePilot.h"
 
-#include "app/autoplay/ZoneApproach.h"
+#include "app/autoplay/ZoneSight.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/rescue/AmbulanceLevels.h"
 #include "game/rescue/GameManager.h"
+#include "game/rescue/RescueTriggerHelpers.h"
 #include "game/rescue/WorkingCheck.h"
 #include "packages/character/OrbitCamera.h"
 #include "packages/character/ThirdPersonController.h"
 #include "packages/touch/VirtualJoystick.h"
 #include "packages/vehicle/VehicleController.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
 namespace app {
 
-using game::GameManager;
 using engine::GameObject;
 using engine::Handle;
+using game::GameManager;
 
 namespace {
 
-// Headless, the robot is put down when the zone is further than this.
-constexpr float kWalkHeadless = 3.5f;
 // The robot counts as in a zone this close to its middle.
 constexpr float kInZone = 0.35f;
-// Walking or driving that has brought nothing for this long is helped by a placement.
-constexpr double kStillLimit = 3.0;
-// After a placement the zone should be entered within this long, else the next placement goes right into it.
-constexpr double kEnterLimit = 6.0;
+// The robot must come this much nearer its zone to count as getting on.
+constexpr float kWalkProgress = 0.3f;
+// How far ahead the robot looks for what stands in its way, and how wide it is.
+constexpr float kWalkLookAhead = 2.5f;
+constexpr float kRobotWidth = 0.7f;
+// The headings either side it tries round something in the way, in degrees.
+constexpr float kSidestepTurns[] = {20.0f, 40.0f, 60.0f, 80.0f, 100.0f, 120.0f};
+// The ambulance looks ahead at the height of its bonnet, as wide as it is.
+constexpr float kBonnetHeight = 1.0f;
+constexpr float kCarWidth = 2.4f;
+// Rolling into the zone at the end of the route: the most it steers by
+// (degrees of heading error to full lock) and the speed it creeps at.
+constexpr float kCreepFullLock = 30.0f;
+constexpr float kCreepSpeed = 3.0f;
+constexpr float kCreepThrottle = 0.5f;
+// A route may take half a minute and then a brisk walking pace for its way.
+constexpr double kRouteGrace = 30.0;
+constexpr double kRoutePace = 4.0;  // m/s
+// Moves of more than this in a frame are the game's own (a step putting the
+// robot at a door), not walked or driven.
+constexpr float kLongestStep = 3.0f;
+// A zone that has moved this far since the approach began (the placing zone
+// moves on with each piece put in it) is a new zone to go to.
+constexpr float kZoneMoved = 0.5f;
+// How near a used working zone's edge the robot counts as held in it.
+constexpr float kHeldMargin = 0.3f;
+// The robot looks for the way at about its chest.
+constexpr float kRobotEyeHeight = 1.0f;
+// Within this of the zone's middle the push eases, down to this share, so
+// the robot does not overshoot it.
+constexpr float kEaseDistance = 1.0f;
+constexpr float kLeastPush = 0.4f;
+
+bool shown(const Handle<GameObject>& h) { return h && h->activeInHierarchy(); }
 
 glm::vec2 planar(const glm::vec3& v) { return {v.x, v.z}; }
 
@@ -111,37 +143,49 @@ std::string zoneName(const GameObject& zone) {
     return zone.name();
 }
 
+
+std::string where(const GameObject& mover, const GameObject& zone) {
+    const glm::vec3 p = mover.transform().position();
+    return fmt::format("at ({:.1f}, {:.1f}, {:.1f}), {:.1f} m from it", p.x, p.y, p.z, planarDistance(mover, zone));
+}
+
 }  // namespace
 
 void RescuePilot::stopMovers() {
-    if (GameObject* go = moved_.get()) {
-        if (auto* walker = go->GetComponent<packages::ThirdPersonController>()) walker->clearInput();
-        if (auto* car = go->GetComponent<packages::VehicleController>()) car->clearInput();
-    }
-    moved_.reset();
+    thumb_.release();
+    keys_.release();
 }
 
-void RescuePilot::levelOver(bool completed) {
+void RescuePilot::levelOver(bool) {
     presser_.release();
-    if (!approaching_) return;
-    if (!completed) mover_ = Mover::None;  // not reached: not counted
     endApproach();
 }
 
 void RescuePilot::endApproach() {
-    if (mover_ == Mover::Car) {
-        if (placements_ > 0)
-            ++zonesPlaced_;
-        else if (steered_)
-            ++zonesDriven_;
-    }
     stopMovers();
     approaching_ = false;
     target_.reset();
     mover_ = Mover::None;
-    placements_ = 0;
-    steering_ = steered_ = false;
-    lastPlaced_ = -1;
+    routed_ = false;
+    arrivedAt_ = -1;
+}
+
+void RescuePilot::countDistances(GameManager& gm) {
+    GameObject* robot = shown(gm.Player) ? gm.Player.get() : nullptr;
+    GameObject* car = shown(gm.Ambulance) ? gm.Ambulance.get() : nullptr;
+    if (robot && lastRobot_.get() == robot && (thumb_.down() || keys_.holdingAny())) {
+        const float step = glm::length(planar(robot->transform().position() - robotWas_));
+        if (step < kLongestStep) counter_.walked += step;
+    }
+    if (car && !robot && lastCar_.get() == car && keys_.holdingAny()) {
+        // The pilot never takes off, so every metre of the ambulance is on the road.
+        const float step = glm::length(planar(car->transform().position() - carWas_));
+        if (step < kLongestStep) counter_.driven += step;
+    }
+    lastRobot_ = robot;
+    lastCar_ = car;
+    if (robot) robotWas_ = robot->transform().position();
+    if (car) carWas_ = car->transform().position();
 }
 
 bool RescuePilot::move(GameManager& gm) {
@@ -165,7 +209,7 @@ bool RescuePilot::move(GameManager& gm) {
     }
 
     // A zone reached (removed, used), another one, or the placing zone moved on.
-    const bool moved = zone && glm::length(zone->transform().position() - targetAt_) > 0.5f;
+    const bool moved = zone && glm::length(zone->transform().position() - targetAt_) > kZoneMoved;
     if (approaching_ && (!zone || zone != target_.get() || mover != mover_ || moved)) endApproach();
     if (!zone) {
         activity_ = mover == Mover::None ? "neither the robot nor an ambulance is in play" : "no button shown";
@@ -191,65 +235,44 @@ void RescuePilot::walkTo(GameManager& gm, GameObject& robot, GameObject& zone, c
     std::string why;
     if (!robotControlsOn(gm, why)) {
         stopMovers();
+        stillSince_ = now;
         activity_ = "waiting to walk to " + what + ": " + why;
         return;
     }
-    auto* walker = robot.GetComponent<packages::ThirdPersonController>();
-    moved_ = &robot;
     const glm::vec3 at = robot.transform().position();
     const glm::vec3 to = zone.transform().position();
     const float distance = planarDistance(robot, zone);
-    activity_ = "robot not reaching " + what;
     if (distance < kInZone) {
-        if (walker) walker->setMoveInput(glm::vec2(0.0f));
+        stopMovers();
+        stillSince_ = now;
         activity_ = "robot in " + what + ", nothing happens";
         return;
     }
-    // Coming no nearer (stuck on something, or held in a used zone) counts as stuck.
-    if (distance < bestDistance_ - 0.3f) {
+    if (distance < bestDistance_ - kWalkProgress) {
         bestDistance_ = distance;
         stillSince_ = now;
     }
-    const bool first = placements_ == 0 && (!walker || (options_.headless && distance > kWalkHeadless));
-    const bool stuck = now - stillSince_ > kStillLimit || (lastPlaced_ >= 0 && now - lastPlaced_ > kEnterLimit);
-    if ((first || stuck) && now >= nextAction_) {
-        if (placements_ == 0) {
-            if (!first) {
-                // Walking brought it no nearer: say what holds it.
-                GameObject* used = world_.findWithTag("WorkingCollider");
-                auto* check = used ? used->GetComponent<game::WorkingCheck>() : nullptr;
-                if (check && check->once && planarDistance(robot, *used) < zoneRadius(*used) + 0.3f)
-                    note("the robot is held in the used working zone and cannot walk to " + what +
-                         "; put down before it");
-                else
-                    note("the robot did not get to " + what + " on foot; put down before it");
-            }
-            const glm::vec3 spot = spotBefore(to, at, zoneRadius(zone) + 1.5f, 1.0f, &robot);
-            placeRobot(robot, spot, yawToward(spot, to));
-        } else {
-            // Walking in from before the zone did not do it: right into it.
-            if (placements_ == 1) note("the robot did not walk into " + what + "; put inside it");
-            placeRobot(robot, {to.x, groundBelow(to, &robot).value_or(to.y), to.z}, robot.transform().eulerAngles().y);
-        }
-        ++placements_;
-        lastPlaced_ = stillSince_ = now;
-        bestDistance_ = planarDistance(robot, zone);
-        nextAction_ = now + options_.reaction;
+    if (now - stillSince_ > options_.walkStuckLimit) {
+        GameObject* used = world_.findWithTag("WorkingCollider");
+        auto* check = used ? used->GetComponent<game::WorkingCheck>() : nullptr;
+        const bool held = check && check->once && planarDistance(robot, *used) < zoneRadius(*used) + kHeldMargin;
+        fail(fmt::format("cannot reach {}: the robot came no nearer in {:.0f} s{}; it is {}", what,
+                         options_.walkStuckLimit, held ? ", held in the used working zone" : "", where(robot, zone)));
         return;
     }
-    if (!walker) return;
+    activity_ = "walking to " + what;
     // Round what stands in the way (the ambulance between the robot and a
     // door point): the nearest heading either side that is clear.
     glm::vec2 way = planar(to - at);
-    const float look = std::min(distance, 2.5f);
-    const glm::vec3 eye = at + glm::vec3(0.0f, 1.0f, 0.0f);
-    if (freeDistance(eye, way, look, 0.7f, &robot) < look) {
+    const float look = std::min(distance, kWalkLookAhead);
+    const glm::vec3 eye = at + glm::vec3(0.0f, kRobotEyeHeight, 0.0f);
+    if (freeDistance(eye, way, look, kRobotWidth, &robot) < look) {
         // Keep to the side it went round on, so it does not waver.
         bool found = false;
         for (int side : {sidestep_ ? sidestep_ : 1, sidestep_ ? -sidestep_ : -1}) {
-            for (float turn : {20.0f, 40.0f, 60.0f, 80.0f, 100.0f, 120.0f}) {
+            for (float turn : kSidestepTurns) {
                 const glm::vec2 d = turnedRight(way, turn * static_cast<float>(side));
-                if (freeDistance(eye, d, look, 0.7f, &robot) >= look) {
+                if (freeDistance(eye, d, look, kRobotWidth, &robot) >= look) {
                     way = d;
                     sidestep_ = side;
                     found = true;
@@ -261,7 +284,23 @@ void RescuePilot::walkTo(GameManager& gm, GameObject& robot, GameObject& zone, c
     } else {
         sidestep_ = 0;
     }
-    walker->setMoveInput(pushToward(robot, {way.x, 0.0f, way.y}));
+    // Gently onto the middle of the zone.
+    glm::vec2 push = pushToward(robot, {way.x, 0.0f, way.y});
+    if (distance < kEaseDistance) push *= std::max(kLeastPush, distance / kEaseDistance);
+    // A thumb on the stick where a finger can take it; else the keys, which
+    // move the stick while no finger is on it (a banner over the stick).
+    packages::VirtualJoystick* stick = game::canvasJoystick(gm.PlayerCanvas.get());
+    if (stick && thumb_.push(*stick, push, why)) {
+        keys_.release();
+        return;
+    }
+    thumb_.release();
+    if (stick && !stick->keyboard) {
+        blocked("the stick to walk to " + what + ": " + why + ", and it does not follow the keys");
+        return;
+    }
+    if (stick) note("walked with the keys where a finger could not take the stick: " + why);
+    keys_.walk(push);
 }
 
 void RescuePilot::driveTo(GameManager& gm, GameObject& car, GameObject& zone, const std::string& what) {
@@ -269,31 +308,27 @@ void RescuePilot::driveTo(GameManager& gm, GameObject& car, GameObject& zone, co
     auto* controller = car.GetComponent<packages::VehicleController>();
     auto* body = car.GetComponent<engine::Rigidbody>();
     if (!controller || !body) {
-        activity_ = "the ambulance " + car.name() + " has no VehicleController and Rigidbody to drive";
+        fail("cannot drive to " + what + ": the ambulance " + car.path() + " has no VehicleController and Rigidbody");
         return;
     }
     if (!controller->canControl || body->isKinematic()) {
+        keys_.release();
+        approachStarted_ = now;
         activity_ = "waiting for the ambulance's controls to drive to " + what;
         return;
     }
     if (gm.VehicleCanvas && !gm.VehicleCanvas->activeInHierarchy()) {
+        keys_.release();
+        approachStarted_ = now;
         activity_ = "waiting for the driving controls to drive to " + what;
         return;
     }
-    moved_ = &car;
     const glm::vec3 at = car.transform().position();
     const glm::vec3 to = zone.transform().position();
     const glm::vec3 forward = car.transform().forward();
-    auto creepInput = [&] {
-        packages::VehicleInput in;
-        in.steer = std::clamp(headingError(forward, planar(to - at)) / 30.0f, -1.0f, 1.0f);
-        in.throttle = controller->forwardSpeed() < 3.0f ? 0.5f : 0.0f;
-        return in;
-    };
 
-    // Along the roads, while the route works: the level's route
-    // markers, or else over the city's road grid.
-    if (!steered_ && placements_ == 0 && options_.steer) {
+    // Along the roads: the level's route markers, or else the city's road grid.
+    if (!routed_) {
         std::vector<glm::vec2> route = markerRoute(gm, zone, planar(at));
         if (route.empty() && options_.grid) {
             const RoadGrid& grid = *options_.grid;
@@ -302,64 +337,53 @@ void RescuePilot::driveTo(GameManager& gm, GameObject& car, GameObject& zone, co
                 std::abs(to.z - grid.centre.y) < reach)
                 route = grid.route(planar(at), planar(forward), planar(to));
         }
-        if (!route.empty()) {
-            routeLength_ = 0;
-            glm::vec2 last = planar(at);
-            for (const glm::vec2& p : route) {
-                routeLength_ += glm::length(p - last);
-                last = p;
-            }
-            driver_.setRoute(std::move(route));
-            // Looking ahead at the height of the bonnet, as wide as the car.
-            engine::Handle<GameObject> self(&car);
-            driver_.clearance = [self](const glm::vec3& from, const glm::vec2& direction, float length) {
-                return self ? freeDistance(from + glm::vec3(0.0f, 1.0f, 0.0f), direction, length, 2.4f, self.get())
-                            : length;
-            };
-            steering_ = steered_ = true;
+        // Nothing known of the way: straight at the zone, as a player who
+        // follows the arrow does.
+        if (route.empty()) route.push_back(planar(to));
+        routeLength_ = 0;
+        glm::vec2 last = planar(at);
+        for (const glm::vec2& p : route) {
+            routeLength_ += glm::length(p - last);
+            last = p;
         }
+        driver_ = RouteDriver{};
+        driver_.setRoute(std::move(route));
+        engine::Handle<GameObject> self(&car);
+        driver_.clearance = [self](const glm::vec3& from, const glm::vec2& direction, float length) {
+            return self ? freeDistance(from + glm::vec3(0.0f, kBonnetHeight, 0.0f), direction, length, kCarWidth,
+                                       self.get())
+                        : length;
+        };
+        routed_ = true;
+        arrivedAt_ = -1;
     }
-    if (steering_) {
-        // Half a minute and then a brisk walking pace for the way, at the least.
-        const bool tooLong = now - approachStarted_ > 30.0 + routeLength_ / 4.0;
-        if (!driver_.gaveUp() && !driver_.arrived() && !tooLong) {
-            const CarState state{at, forward, controller->forwardSpeed()};
-            controller->setInput(driver_.drive(state, world_.time().deltaTime));
-            activity_ = "driving to " + what + " (waypoint " + std::to_string(driver_.nextWaypoint() + 1) + " of " +
-                        std::to_string(driver_.route().size()) + ")";
-            return;
-        }
-        if (driver_.arrived() && !tooLong) {
-            if (lastPlaced_ < 0) lastPlaced_ = now;  // the end of the route counts as put before the zone
-            if (now - lastPlaced_ <= kEnterLimit) {
-                controller->setInput(creepInput());
-                activity_ = "driving into " + what;
-                return;
-            }
-        }
-        note(driver_.gaveUp() ? "the ambulance got stuck on the way to " + what + "; put down before it"
-                              : "the ambulance did not get into " + what + " along the roads; put down before it");
-        steering_ = false;
-        lastPlaced_ = -1;
-    }
-
-    // Put down a few metres before the zone, facing it, and rolled in.
-    activity_ = "ambulance not reaching " + what;
-    if ((lastPlaced_ < 0 || now - lastPlaced_ > kEnterLimit) && now >= nextAction_) {
-        if (placements_ == 0) {
-            // Clear of the zone by a car's length, so it drives in.
-            const glm::vec3 spot = spotBefore(to, at, zoneRadius(zone) + 4.5f, 1.0f, &car);
-            placeVehicle(car, spot, yawToward(spot, to));
-        } else {
-            if (placements_ == 1) note("the ambulance did not drive into " + what + "; put inside it");
-            placeVehicle(car, {to.x, groundBelow(to, &car).value_or(to.y), to.z}, car.transform().eulerAngles().y);
-        }
-        ++placements_;
-        lastPlaced_ = now;
-        nextAction_ = now + options_.reaction;
+    const bool tooLong = now - approachStarted_ > kRouteGrace + routeLength_ / kRoutePace;
+    if (driver_.gaveUp() || tooLong) {
+        fail(fmt::format("cannot reach {}: the ambulance {} (waypoint {} of {}); it is {}", what,
+                         driver_.gaveUp() ? "got stuck and could not back out" : "took too long",
+                         std::min(driver_.nextWaypoint() + 1, driver_.route().size()), driver_.route().size(),
+                         where(car, zone)));
         return;
     }
-    controller->setInput(creepInput());
+    if (!driver_.arrived()) {
+        const CarState state{at, forward, controller->forwardSpeed()};
+        keys_.drive(driver_.drive(state, world_.time().deltaTime));
+        activity_ = fmt::format("driving to {} (waypoint {} of {})", what, driver_.nextWaypoint() + 1,
+                                driver_.route().size());
+        return;
+    }
+    // The end of the route: roll on into the zone.
+    if (arrivedAt_ < 0) arrivedAt_ = now;
+    if (now - arrivedAt_ > options_.enterLimit) {
+        fail(fmt::format("cannot reach {}: the ambulance did not roll into it from the end of its route in {:.0f} s; it is {}",
+                         what, options_.enterLimit, where(car, zone)));
+        return;
+    }
+    packages::VehicleInput in;
+    in.steer = std::clamp(headingError(forward, planar(to - at)) / kCreepFullLock, -1.0f, 1.0f);
+    in.throttle = controller->forwardSpeed() < kCreepSpeed ? kCreepThrottle : 0.0f;
+    keys_.drive(in);
+    activity_ = "driving into " + what;
 }
 
 }  // namespace app

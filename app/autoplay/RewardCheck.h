@@ -25,6 +25,6 @@ struct RewardVerdict {
     std::string text;  // "+1800, City 4 open", "none (last level)", or what is wrong
 };
 
-RewardVerdict checkReward(game::GameMode mode, int level, const ModeProgress& before, const ModeProgress& after);
+[[nodiscard]] RewardVerdict checkReward(game::GameMode mode, int level, const ModeProgress& before, const ModeProgress& after);
 
 }  // namespace app

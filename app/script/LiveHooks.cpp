@@ -1,10 +1,11 @@
 #include "app/script/LiveHooks.h"
 
+#include "app/render/Overlays.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "game/ads/AdClock.h"
 #include "engine/platform/Network.h"
 #include "engine/scenes/SceneManager.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "packages/adsdk/AdNetwork.h"
 #include "packages/analytics/AnalyticsService.h"
@@ -29,13 +30,6 @@ std::optional<engine::SceneEntry> sceneEntry(const std::string& text) {
     return std::nullopt;
 }
 
-bool buttonBinds(const engine::Button& b, const std::string& type, const std::string& op) {
-    for (const auto* list : {&b.onClick, &b.onPress, &b.onRelease})
-        for (const auto& binding : *list)
-            if (binding.component == type && binding.operation == op) return true;
-    return false;
-}
-
 }  // namespace
 
 ScriptHooks makeLiveHooks(engine::World& world, std::function<bool(const std::string&, std::string&)> screenshot) {
@@ -57,32 +51,6 @@ ScriptHooks makeLiveHooks(engine::World& world, std::function<bool(const std::st
     };
     h.sceneName = [] { return engine::SceneManager::activeScene().name; };
     h.sceneIndex = [] { return engine::SceneManager::activeScene().buildIndex; };
-    h.button = [](engine::GameObject& go, ButtonAction action, std::string& error) {
-        auto* b = go.GetComponent<engine::Button>();
-        if (!b || !b->enabled()) {
-            error = "expected an interactable button, got none";
-            return false;
-        }
-        if (!b->interactable) {
-            error = "expected an interactable button, got one that is not interactable";
-            return false;
-        }
-        if (action != ButtonAction::Release) engine::EventSystem::current().SetSelectedGameObject(&go);
-        if (action == ButtonAction::Press) b->press();
-        if (action == ButtonAction::Release) b->release();
-        if (action == ButtonAction::Click) {
-            engine::Handle<engine::Button> keep(b);
-            b->press();
-            if (keep) keep->release();
-            if (keep) keep->click();
-        }
-        return true;
-    };
-    h.findBound = [&world](const std::string& type, const std::string& op) -> engine::GameObject* {
-        for (engine::Button* b : world.findObjectsOfType<engine::Button>())
-            if (b->isActiveAndEnabled() && buttonBinds(*b, type, op)) return &b->gameObject();
-        return nullptr;
-    };
     h.readText = [](engine::GameObject& go, std::string& text) {
         auto* t = go.GetComponent<engine::Text>();
         if (!t) return false;
@@ -105,9 +73,26 @@ ScriptHooks makeLiveHooks(engine::World& world, std::function<bool(const std::st
             error = "no ad showing";
             return false;
         }
-        network.closeShowing(earned);
+        // Waiting out a rewarded ad's countdown, then its close.
+        if (earned) {
+            network.closeShowing(true);
+            return true;
+        }
+        // The ad's close button, pressed where the ad draws it.
+        const glm::vec2 screen = engine::currentScreenSize();
+        const OverlayLayout layout = GameOverlays::layout(world, screen);
+        if (!layout.fullScreenAd || !layout.fullScreenAd->close || !layout.fullScreenAd->close->enabled) {
+            error = "an ad that shows no close button to press yet";
+            return false;
+        }
+        const OverlayHit hit = GameOverlays::overlayHit(world, layout.fullScreenAd->close->rect.center(), screen);
+        if (hit.button != OverlayButton::CloseAd || !GameOverlays::press(world, hit)) {
+            error = "an ad whose close button does not take the press";
+            return false;
+        }
         return true;
     };
+    h.advanceClock = [](double seconds) { game::AdClock::advance(seconds); };
     h.screenshot = std::move(screenshot);
     return h;
 }

@@ -12,7 +12,7 @@ class World;
 namespace app {
 
 // `screenshot` is null for headless runs.
-ScriptHooks makeLiveHooks(engine::World& world,
+[[nodiscard]] ScriptHooks makeLiveHooks(engine::World& world,
                           std::function<bool(const std::string&, std::string&)> screenshot);
 
 }  // namespace app

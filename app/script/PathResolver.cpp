@@ -2,6 +2,10 @@
 
 #include "engine/core/World.h"
 #include "engine/reflect/TypeInfo.h"
+#include "engine/ui/Button.h"
+#include "packages/touch/TouchButton.h"
+
+#include <algorithm>
 
 #include <charconv>
 
@@ -23,12 +27,37 @@ engine::Component* firstOfType(engine::World& world, const std::string& type, st
         error = "unknown type \"" + type + "\"";
         return nullptr;
     }
-    engine::Component* c = world.findComponentOfType(*info, true);
+    engine::Component* c = world.findComponentOfType(*info, false);
+    if (!c) c = world.findComponentOfType(*info, true);
     if (!c) error = "no live " + type;
     return c;
 }
 
 namespace {
+
+bool bindsTo(const std::vector<engine::UIBinding>& list, const std::string& type, const std::string& op) {
+    for (const auto& b : list)
+        if (b.component == type && b.operation == op) return true;
+    return false;
+}
+
+// The buttons and touch buttons bound to TYPE.OP, the active ones first.
+std::vector<GameObject*> boundControls(engine::World& world, const std::string& type, const std::string& op) {
+    std::vector<GameObject*> active, inactive;
+    auto add = [&](engine::Component& c) {
+        GameObject* go = &c.gameObject();
+        if (std::find(active.begin(), active.end(), go) != active.end() ||
+            std::find(inactive.begin(), inactive.end(), go) != inactive.end())
+            return;
+        (c.isActiveAndEnabled() ? active : inactive).push_back(go);
+    };
+    for (engine::Button* b : world.findObjectsOfType<engine::Button>(true))
+        if (bindsTo(b->onClick, type, op) || bindsTo(b->onPress, type, op) || bindsTo(b->onRelease, type, op)) add(*b);
+    for (packages::TouchButton* t : world.findObjectsOfType<packages::TouchButton>(true))
+        if (bindsTo(t->onPress, type, op) || bindsTo(t->onRelease, type, op)) add(*t);
+    active.insert(active.end(), inactive.begin(), inactive.end());
+    return active;
+}
 
 GameObject* fieldTarget(engine::World& world, const std::string& form, std::string& error) {
     // TYPE.FIELD or TYPE.FIELD[i]
@@ -82,7 +111,47 @@ GameObject* fieldTarget(engine::World& world, const std::string& form, std::stri
 
 }  // namespace
 
+int countMatching(engine::World& world, const std::string& path, std::string& error) {
+    int n = 0;
+    if (path.rfind("tag:", 0) == 0) {
+        for (GameObject* go : world.objects())
+            if (go->activeInHierarchy() && go->CompareTag(path.substr(4))) ++n;
+        return n;
+    }
+    if (path.rfind("name:", 0) == 0) {
+        for (GameObject* go : world.objects())
+            if (go->name() == path.substr(5)) ++n;
+        return n;
+    }
+    if (path.rfind("bound:", 0) == 0) {
+        std::string type, op;
+        if (!splitTypeMember(path.substr(6), type, op)) {
+            error = "expected bound:TYPE.OPERATION, got \"" + path + "\"";
+            return -1;
+        }
+        return static_cast<int>(boundControls(world, type, op).size());
+    }
+    if (!path.empty() && path[0] == '@') {
+        const std::string type = path.substr(1);
+        if (type.find('.') != std::string::npos) {
+            error = "a count of @TYPE, not of a field (\"" + path + "\")";
+            return -1;
+        }
+        if (!engine::TypeRegistry::instance().find(type)) {
+            error = "unknown type \"" + type + "\"";
+            return -1;
+        }
+        for (GameObject* go : world.objects())
+            if (go->GetComponent(type)) ++n;
+        return n;
+    }
+    for (GameObject* go : world.objects())
+        if (go->path() == path) ++n;
+    return n;
+}
+
 GameObject* resolvePath(engine::World& world, const std::string& path, const ScriptHooks& hooks, std::string& error) {
+    (void)hooks;  // every form is found in the world itself
     GameObject* found = nullptr;
     if (path.rfind("name:", 0) == 0) {
         const std::string name = path.substr(5);
@@ -102,9 +171,9 @@ GameObject* resolvePath(engine::World& world, const std::string& path, const Scr
             error = "expected bound:TYPE.OPERATION, got \"" + path + "\"";
             return nullptr;
         }
-        if (hooks.findBound) found = hooks.findBound(type, op);
-        if (!found) error = "no active button bound to " + type + "." + op;
-        return found;
+        const std::vector<GameObject*> bound = boundControls(world, type, op);
+        if (bound.empty()) error = "no button bound to " + type + "." + op;
+        return bound.empty() ? nullptr : bound.front();
     }
     if (!path.empty() && path[0] == '@') {
         const std::string form = path.substr(1);

@@ -1,7 +1,8 @@
 #pragma once
-// What a scripted session needs from the game around the world: buttons,
-// scenes, ads, analytics, screenshots. The session code fills these in from
-// the live services; tests can fill them with fakes.
+// What a scripted session needs from the game around the world: scenes,
+// ads, analytics, the game's clock, screenshots. The session code fills
+// these in from the live services; tests can fill them with fakes. (Presses
+// go through the world's own UI input, as a player's do.)
 #include <functional>
 #include <string>
 
@@ -11,17 +12,12 @@ class GameObject;
 
 namespace app {
 
-enum class ButtonAction { Press, Release, Click };
-
 struct ScriptHooks {
     // Scene loading (deferred to the end of the frame) and the loaded scene.
     std::function<bool(const std::string& sceneNameOrIndex, std::string& error)> loadScene;
     std::function<std::string()> sceneName;
     std::function<int()> sceneIndex;
     std::function<bool(const std::string& sceneNameOrIndex, std::string& canonicalName)> sceneKnown;
-    // Buttons: fails when the object carries no interactable button.
-    std::function<bool(engine::GameObject&, ButtonAction, std::string& error)> button;
-    std::function<engine::GameObject*(const std::string& type, const std::string& operation)> findBound;
     // The content of a text element, false when the object holds none.
     std::function<bool(engine::GameObject&, std::string& text)> readText;
     // Analytics events since the session started.
@@ -29,6 +25,8 @@ struct ScriptHooks {
     std::function<void(bool online)> setNetwork;
     std::function<void(bool fill)> setAdsFill;
     std::function<bool(bool earned, std::string& error)> adClose;
+    // Moves the game's clock (the one ad expiry reads) on by seconds.
+    std::function<void(double seconds)> advanceClock;
     // Null when headless: the line notes it was skipped.
     std::function<bool(const std::string& file, std::string& error)> screenshot;
 };

@@ -1,14 +1,13 @@
 #include "app/script/ScriptRunner.h"
 
+#include "app/autoplay/ButtonPresser.h"
 #include "app/script/PathResolver.h"
-#include "engine/core/Handle.h"
+#include "app/script/ScriptFields.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/platform/Log.h"
+#include "engine/platform/Keyboard.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/PrefsStore.h"
 #include "engine/reflect/TypeInfo.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <sstream>
@@ -17,60 +16,81 @@ namespace app {
 
 using engine::GameObject;
 using engine::PlayerPrefs;
+using A = ScriptArg;
 
 namespace {
 constexpr double kEps = 1e-6;
 
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
-
-std::string numberText(double v) {
-    std::ostringstream o;
-    o << v;
-    return o.str();
-}
-
-// A stored preference as text, or empty when the key is absent.
-bool prefText(const std::string& key, std::string& out) {
-    const auto& d = PlayerPrefs::store().data();
-    if (auto it = d.ints.find(key); it != d.ints.end()) {
-        out = std::to_string(it->second);
-        return true;
-    }
-    if (auto it = d.floats.find(key); it != d.floats.end()) {
-        out = numberText(it->second);
-        return true;
-    }
-    if (auto it = d.texts.find(key); it != d.texts.end()) {
-        out = it->second;
-        return true;
-    }
-    return false;
-}
-
-bool prefMatches(const std::string& key, const std::string& want, std::string& got) {
-    if (!prefText(key, got)) {
-        got = "no such key";
-        return false;
-    }
-    const auto& d = PlayerPrefs::store().data();
-    if (auto it = d.floats.find(key); it != d.floats.end() && !d.ints.count(key)) {
-        try {
-            return std::abs(std::stod(want) - it->second) <= 1e-4 * std::max(1.0, std::abs(std::stod(want)));
-        } catch (const std::exception&) {
-            return false;
-        }
-    }
-    return got == want;
-}
 }  // namespace
+
+const std::map<std::string, ScriptRunner::Command, std::less<>>& ScriptRunner::commands() {
+    using R = ScriptRunner;
+    static const std::map<std::string, Command, std::less<>> table = {
+        {"prefs-clear", {{}, {}, &R::prefsClear}},
+        {"pref", {{A::Word, A::Int}, {}, &R::pref}},
+        {"pref-float", {{A::Word, A::Float}, {}, &R::prefFloat}},
+        {"pref-text", {{A::Word, A::Rest}, {}, &R::prefText}},
+        {"load", {{A::Rest}, {}, &R::load}},
+        {"frames", {{A::Count}, {}, &R::frames}},
+        {"wait", {{A::Seconds}, {}, &R::wait}},
+        {"wait-scaled", {{A::Seconds}, {}, &R::waitScaled}},
+        {"until", {{A::Word}, {}, &R::until}},  // its own shape, checked by the parser
+        {"advance-clock", {{A::ClockSeconds}, {}, &R::advanceClock}},
+        {"click", {{A::Word}, {}, &R::click}},
+        {"press", {{A::Word}, {}, &R::press}},
+        {"release", {{A::Word}, {}, &R::release}},
+        {"hold", {{A::Word, A::Seconds}, {}, &R::hold}},
+        {"drag", {{A::Word, A::Pixels, A::Pixels, A::Seconds}, {}, &R::drag}},
+        {"key", {{A::Key, A::Seconds}, {}, &R::key}},
+        {"call", {{A::Word, A::Word}, {A::Word}, &R::call}},
+        {"move", {{A::Word, A::Word}, {}, &R::move}},
+        {"activate", {{A::Word}, {}, &R::activate}},
+        {"deactivate", {{A::Word}, {}, &R::deactivate}},
+        {"set-field", {{A::Word, A::Word, A::Rest}, {}, &R::setField}},
+        {"network", {{A::OnOff}, {}, &R::network}},
+        {"ads", {{A::Word, A::OnOff}, {}, &R::ads}},
+        {"ad-close", {{}, {A::Word}, &R::adClose}},
+        {"expect-active", {{A::Word}, {}, &R::expectActive}},
+        {"expect-inactive", {{A::Word}, {}, &R::expectInactive}},
+        {"expect-exists", {{A::Word}, {}, &R::expectExists}},
+        {"expect-missing", {{A::Word}, {}, &R::expectMissing}},
+        {"expect-count", {{A::Word, A::Count}, {}, &R::expectCount}},
+        {"expect-pref", {{A::Word, A::Rest}, {}, &R::expectPref}},
+        {"expect-no-pref", {{A::Word}, {}, &R::expectNoPref}},
+        {"expect-event", {{A::Word}, {}, &R::expectEvent}},
+        {"expect-no-event", {{A::Word}, {}, &R::expectNoEvent}},
+        {"expect-event-count", {{A::Word, A::Count}, {}, &R::expectEventCount}},
+        {"expect-log", {{A::Rest}, {}, &R::expectLog}},
+        {"expect-no-log", {{A::Rest}, {}, &R::expectNoLog}},
+        {"expect-text", {{A::Word, A::Rest}, {}, &R::expectText}},
+        // PATH TYPE.FIELD VALUE [TOL], or TYPE.FIELD VALUE [TOL] on the first
+        // live TYPE (the parser writes that as @TYPE TYPE.FIELD ...).
+        {"expect-field", {{A::Word, A::Word, A::Word}, {A::Tolerance}, &R::expectField}},
+        {"expect-static", {{A::Word, A::Rest}, {}, &R::expectStatic}},
+        {"expect-scene", {{A::Rest}, {}, &R::expectScene}},
+        {"expect-timescale", {{A::TimeScale}, {}, &R::expectTimescale}},
+        {"expect-screen", {{A::ScreenSide, A::ScreenSide}, {}, &R::expectScreen}},
+        {"screenshot", {{A::Word}, {}, &R::screenshot}},
+    };
+    return table;
+}
 
 ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string file, engine::World& world,
                            ScriptHooks hooks)
     : commands_(std::move(commands)), file_(std::move(file)), world_(world), hooks_(std::move(hooks)) {}
 
+ScriptRunner::~ScriptRunner() { releaseAll(); }
+
 ScriptRunner::Step ScriptRunner::fail(const std::string& message) {
     pendingError_ = message;
     return Step::Fail;
+}
+
+ScriptRunner::Step ScriptRunner::waitUntil(std::function<Step()> check) {
+    const Step now = check();
+    if (now == Step::Wait) waitCheck_ = std::move(check);
+    return now;
 }
 
 GameObject* ScriptRunner::object(const std::string& path) {
@@ -87,12 +107,15 @@ ScriptRunner::State ScriptRunner::beforeFrame() {
             break;
         }
         const ScriptCommand& c = commands_[next_];
-        const Step s = waiting_ ? waitStep(c) : run(c);
-        if (s == Step::Wait) {
-            waiting_ = true;
-            return state_;
+        Step s = Step::Done;
+        if (waitCheck_) {
+            s = waitCheck_();
+        } else {
+            auto it = commands().find(c.name);
+            s = it == commands().end() ? fail("unknown command") : (this->*(it->second.run))(c);
         }
-        waiting_ = false;
+        if (s == Step::Wait) return state_;
+        waitCheck_ = nullptr;
         if (s == Step::Fail) {
             failure_ = file_ + ":" + std::to_string(c.line) + ": " + c.text + ": " + pendingError_;
             state_ = State::Failed;
@@ -101,7 +124,25 @@ ScriptRunner::State ScriptRunner::beforeFrame() {
         ++passed_;
         ++next_;
     }
+    if (state_ != State::Running) releaseAll();
     return state_;
+}
+
+// ------------------------------------------------------------ waiting, time
+
+ScriptRunner::Step ScriptRunner::frames(const ScriptCommand& c) {
+    auto left = std::make_shared<long long>(std::stoll(c.args[0]));
+    return waitUntil([left] { return (*left)-- > 0 ? Step::Wait : Step::Done; });
+}
+
+ScriptRunner::Step ScriptRunner::wait(const ScriptCommand& c) {
+    const double until = world_.time().unscaledTime + std::stod(c.args[0]);
+    return waitUntil([this, until] { return world_.time().unscaledTime + kEps < until ? Step::Wait : Step::Done; });
+}
+
+ScriptRunner::Step ScriptRunner::waitScaled(const ScriptCommand& c) {
+    const double until = world_.time().time + std::stod(c.args[0]);
+    return waitUntil([this, until] { return world_.time().time + kEps < until ? Step::Wait : Step::Done; });
 }
 
 bool ScriptRunner::conditionHolds(const ScriptCommand& c, std::string& got) {
@@ -127,226 +168,133 @@ bool ScriptRunner::conditionHolds(const ScriptCommand& c, std::string& got) {
     return prefMatches(c.args[1], c.args[2], got);
 }
 
-ScriptRunner::Step ScriptRunner::waitStep(const ScriptCommand& c) {
-    const auto& t = world_.time();
-    if (c.name == "frames") return --framesLeft_ > 0 ? Step::Wait : Step::Done;
-    if (c.name == "wait") return t.unscaledTime + kEps < untilUnscaled_ ? Step::Wait : Step::Done;
-    if (c.name == "wait-scaled") return t.time + kEps < untilScaled_ ? Step::Wait : Step::Done;
-    if (c.name == "hold") {
-        if (t.unscaledTime + kEps < untilUnscaled_) return Step::Wait;
-        std::string err;
-        engine::Handle<GameObject> h(held_);
-        if (h && hooks_.button && !hooks_.button(*h, ButtonAction::Release, err)) return fail(err);
-        return Step::Done;
-    }
-    if (c.name == "until") {
+ScriptRunner::Step ScriptRunner::until(const ScriptCommand& c) {
+    const double deadline = world_.time().unscaledTime + std::stod(c.args.back());
+    return waitUntil([this, &c, deadline] {
         std::string got;
         if (conditionHolds(c, got)) return Step::Done;
-        if (t.unscaledTime + kEps >= untilUnscaled_)
+        if (world_.time().unscaledTime + kEps >= deadline)
             return fail("expected " + c.args[0] + " " + c.args[1] + (c.args.size() > 3 ? " " + c.args[2] : "") +
                         " within " + c.args.back() + " s, got " + got);
         return Step::Wait;
-    }
+    });
+}
+
+ScriptRunner::Step ScriptRunner::advanceClock(const ScriptCommand& c) {
+    if (!hooks_.advanceClock) return fail("expected a game clock to move, got none in this build");
+    hooks_.advanceClock(std::stod(c.args[0]));
     return Step::Done;
 }
 
-ScriptRunner::Step ScriptRunner::run(const ScriptCommand& c) {
-    const std::string& n = c.name;
-    const auto& a = c.args;
-    auto& t = world_.time();
+// ------------------------------------------------- preferences, scenes, services
 
-    if (n == "frames") {
-        framesLeft_ = std::stoll(a[0]);
-        return framesLeft_ > 0 ? Step::Wait : Step::Done;
-    }
-    if (n == "wait") {
-        untilUnscaled_ = t.unscaledTime + std::stod(a[0]);
-        return waitStep(c);
-    }
-    if (n == "wait-scaled") {
-        untilScaled_ = t.time + std::stod(a[0]);
-        return waitStep(c);
-    }
-    if (n == "until") {
-        untilUnscaled_ = t.unscaledTime + std::stod(a.back());
-        return waitStep(c);
-    }
-    if (n == "prefs-clear") {
-        PlayerPrefs::DeleteAll();
+ScriptRunner::Step ScriptRunner::prefsClear(const ScriptCommand&) {
+    PlayerPrefs::DeleteAll();
+    return Step::Done;
+}
+
+ScriptRunner::Step ScriptRunner::pref(const ScriptCommand& c) {
+    PlayerPrefs::SetInt(c.args[0], static_cast<int>(std::stoll(c.args[1])));  // within int: checked when read
+    return Step::Done;
+}
+
+ScriptRunner::Step ScriptRunner::prefFloat(const ScriptCommand& c) {
+    PlayerPrefs::SetFloat(c.args[0], static_cast<float>(std::stod(c.args[1])));  // within float: checked when read
+    return Step::Done;
+}
+
+ScriptRunner::Step ScriptRunner::prefText(const ScriptCommand& c) {
+    PlayerPrefs::SetString(c.args[0], c.args[1]);
+    return Step::Done;
+}
+
+ScriptRunner::Step ScriptRunner::load(const ScriptCommand& c) {
+    std::string err;
+    if (!hooks_.loadScene || !hooks_.loadScene(c.args[0], err)) return fail("expected a scene, got " + err);
+    return Step::Done;
+}
+
+ScriptRunner::Step ScriptRunner::network(const ScriptCommand& c) {
+    if (hooks_.setNetwork) hooks_.setNetwork(c.args[0] == "on");
+    return Step::Done;
+}
+
+ScriptRunner::Step ScriptRunner::ads(const ScriptCommand& c) {
+    if (hooks_.setAdsFill) hooks_.setAdsFill(c.args[1] == "on");
+    return Step::Done;
+}
+
+ScriptRunner::Step ScriptRunner::adClose(const ScriptCommand& c) {
+    std::string err;
+    if (!hooks_.adClose || !hooks_.adClose(!c.args.empty(), err)) return fail("expected a showing ad, got " + err);
+    return Step::Done;
+}
+
+ScriptRunner::Step ScriptRunner::screenshot(const ScriptCommand& c) {
+    if (!hooks_.screenshot) {
+        notes_.push_back(file_ + ":" + std::to_string(c.line) + ": screenshot skipped (headless)");
         return Step::Done;
     }
-    if (n == "pref") {
-        PlayerPrefs::SetInt(a[0], static_cast<int>(std::stoll(a[1])));
-        return Step::Done;
-    }
-    if (n == "pref-float") {
-        PlayerPrefs::SetFloat(a[0], std::stof(a[1]));
-        return Step::Done;
-    }
-    if (n == "pref-text") {
-        PlayerPrefs::SetString(a[0], a[1]);
-        return Step::Done;
-    }
-    if (n == "load") {
-        std::string err;
-        if (!hooks_.loadScene || !hooks_.loadScene(a[0], err)) return fail("expected a scene, got " + err);
-        return Step::Done;
-    }
-    if (n == "click" || n == "press" || n == "release" || n == "hold") {
-        GameObject* go = object(a[0]);
-        if (!go) return Step::Fail;
-        if (!go->activeInHierarchy()) return fail("expected an active object, got an inactive one");
-        const ButtonAction action = n == "click"     ? ButtonAction::Click
-                                    : n == "release" ? ButtonAction::Release
-                                                     : ButtonAction::Press;
-        std::string err;
-        if (!hooks_.button) return fail("expected buttons, got none in this build");
-        if (!hooks_.button(*go, action, err)) return fail(err);
-        if (n == "hold") {
-            held_ = go;
-            untilUnscaled_ = t.unscaledTime + std::stod(a[1]);
-            return Step::Wait;
-        }
-        return Step::Done;
-    }
-    if (n == "call") {
-        GameObject* go = object(a[0]);
-        if (!go) return Step::Fail;
-        std::string type, op;
-        if (!splitTypeMember(a[1], type, op)) return fail("expected TYPE.OPERATION, got " + inQuotes(a[1]));
-        engine::Component* comp = go->GetComponent(type);
-        if (!comp) return fail("expected a " + type + " on " + go->path() + ", got none");
-        const engine::OpInfo* info = comp->type()->findOp(op);
-        if (!info) return fail("expected an operation " + type + "." + op + ", got none");
-        if (info->arg != engine::ArgKind::None && a.size() < 3)
-            return fail(std::string("expected ") + engine::argKindName(info->arg) + " argument, got none");
-        const bool ok = a.size() >= 3 ? comp->callOperation(op, a[2]) : comp->callOperation(op);
-        if (!ok) return fail("expected the call to run, got a refused argument " + inQuotes(a.size() >= 3 ? a[2] : ""));
-        return Step::Done;
-    }
-    if (n == "move") {
-        GameObject* go = object(a[0]);
-        if (!go) return Step::Fail;
-        GameObject* target = object(a[1]);
-        if (!target) return Step::Fail;
-        go->transform().setPositionAndRotation(target->transform().position(), target->transform().rotation());
-        return Step::Done;
-    }
-    if (n == "network") {
-        if (hooks_.setNetwork) hooks_.setNetwork(a[0] == "on");
-        return Step::Done;
-    }
-    if (n == "ads") {
-        if (hooks_.setAdsFill) hooks_.setAdsFill(a[1] == "on");
-        return Step::Done;
-    }
-    if (n == "ad-close") {
-        std::string err;
-        if (!hooks_.adClose || !hooks_.adClose(!a.empty(), err)) return fail("expected a showing ad, got " + err);
-        return Step::Done;
-    }
-    if (n == "expect-active" || n == "expect-inactive") {
-        GameObject* go = object(a[0]);
-        if (!go) return Step::Fail;
-        const bool want = n == "expect-active";
-        if (go->activeInHierarchy() != want)
-            return fail(std::string("expected ") + (want ? "active" : "inactive") + ", got " +
-                        (want ? "inactive" : "active"));
-        return Step::Done;
-    }
-    if (n == "expect-exists") return object(a[0]) ? Step::Done : Step::Fail;
-    if (n == "expect-missing") {
-        std::string err;
-        if (GameObject* go = resolvePath(world_, a[0], hooks_, err))
-            return fail("expected nothing, got " + go->path());
-        return Step::Done;
-    }
-    if (n == "expect-pref") {
-        std::string got;
-        if (!prefMatches(a[0], a[1], got)) return fail("expected " + a[1] + ", got " + got);
-        return Step::Done;
-    }
-    if (n == "expect-no-pref") {
-        std::string got;
-        if (prefText(a[0], got)) return fail("expected no key, got " + got);
-        return Step::Done;
-    }
-    if (n == "expect-event" || n == "expect-no-event" || n == "expect-event-count") {
-        const int count = hooks_.eventCount ? hooks_.eventCount(a[0]) : 0;
-        const int want = n == "expect-event-count" ? std::stoi(a[1]) : -1;
-        if (n == "expect-event" && count == 0) return fail("expected the event, got none");
-        if (n == "expect-no-event" && count > 0) return fail("expected no event, got " + std::to_string(count));
-        if (want >= 0 && count != want) return fail("expected " + a[1] + " events, got " + std::to_string(count));
-        return Step::Done;
-    }
-    if (n == "expect-log") {
-        if (!engine::Log::contains(a[0])) return fail("expected a log line with " + inQuotes(a[0]) + ", got none");
-        return Step::Done;
-    }
-    if (n == "expect-text") {
-        GameObject* go = object(a[0]);
-        if (!go) return Step::Fail;
-        std::string text;
-        if (!hooks_.readText || !hooks_.readText(*go, text)) return fail("expected a text element, got none");
-        if (text != a[1]) return fail("expected " + inQuotes(a[1]) + ", got " + inQuotes(text));
-        return Step::Done;
-    }
-    if (n == "expect-field") {
-        std::string type, field, err;
-        if (!splitTypeMember(a[0], type, field)) return fail("expected TYPE.FIELD, got " + inQuotes(a[0]));
-        bool wantLength = false;
-        if (field.size() > 7 && field.compare(field.size() - 7, 7, ".length") == 0) {
-            wantLength = true;
-            field.resize(field.size() - 7);
-        }
-        engine::Component* comp = firstOfType(world_, type, err);
-        if (!comp) return fail("expected a live " + type + ", got " + err);
-        const engine::FieldInfo* f = comp->type()->findField(field);
-        if (!f) return fail("expected a field " + type + "." + field + ", got none");
-        nlohmann::json v = f->read(comp);
-        if (wantLength) {
-            if (!v.is_array()) return fail("expected a list, got " + v.dump());
-            v = v.size();
-        }
-        const std::string& want = a[1];
-        if (v.is_number()) {
-            double w = 0;
-            try {
-                w = std::stod(want);
-            } catch (const std::exception&) {
-                return fail("expected " + want + ", got " + v.dump());
-            }
-            const double tol = a.size() >= 3 ? std::stod(a[2]) : 1e-6;
-            if (std::abs(v.get<double>() - w) > tol) return fail("expected " + want + ", got " + v.dump());
-            return Step::Done;
-        }
-        const std::string got = v.is_string() ? v.get<std::string>() : v.dump();
-        if (got != want) return fail("expected " + want + ", got " + got);
-        return Step::Done;
-    }
-    if (n == "expect-scene") {
-        std::string canonical;
-        if (!hooks_.sceneKnown || !hooks_.sceneKnown(a[0], canonical))
-            return fail("expected a scene of the build list, got " + inQuotes(a[0]));
-        const std::string got = hooks_.sceneName ? hooks_.sceneName() : "";
-        if (got != canonical) return fail("expected " + inQuotes(canonical) + ", got " + inQuotes(got));
-        return Step::Done;
-    }
-    if (n == "expect-timescale") {
-        if (std::abs(t.timeScale - std::stod(a[0])) > 1e-6)
-            return fail("expected " + a[0] + ", got " + numberText(t.timeScale));
-        return Step::Done;
-    }
-    if (n == "screenshot") {
-        if (!hooks_.screenshot) {
-            notes_.push_back(file_ + ":" + std::to_string(c.line) + ": screenshot skipped (headless)");
-            return Step::Done;
-        }
-        std::string err;
-        if (!hooks_.screenshot(a[0], err)) return fail("expected a screenshot, got " + err);
-        return Step::Done;
-    }
-    return fail("unknown command");
+    std::string err;
+    if (!hooks_.screenshot(c.args[0], err)) return fail("expected a screenshot, got " + err);
+    // The picture is read once the next frame is drawn: nothing else runs
+    // before it, and a last line's picture is written before the session ends.
+    auto drawn = std::make_shared<bool>(false);
+    return waitUntil([drawn] {
+        if (*drawn) return Step::Done;
+        *drawn = true;
+        return Step::Wait;
+    });
+}
+
+// ----------------------------------------------- set-ups the content lacks
+
+ScriptRunner::Step ScriptRunner::call(const ScriptCommand& c) {
+    const auto& a = c.args;
+    GameObject* go = object(a[0]);
+    if (!go) return Step::Fail;
+    std::string type, op;
+    if (!splitTypeMember(a[1], type, op)) return fail("expected TYPE.OPERATION, got " + inQuotes(a[1]));
+    engine::Component* comp = go->GetComponent(type);
+    if (!comp) return fail("expected a " + type + " on " + go->path() + ", got none");
+    const engine::OpInfo* info = comp->type()->findOp(op);
+    if (!info) return fail("expected an operation " + type + "." + op + ", got none");
+    if (info->arg != engine::ArgKind::None && a.size() < 3)
+        return fail(std::string("expected ") + engine::argKindName(info->arg) + " argument, got none");
+    const bool ok = a.size() >= 3 ? comp->callOperation(op, a[2]) : comp->callOperation(op);
+    if (!ok) return fail("expected the call to run, got a refused argument " + inQuotes(a.size() >= 3 ? a[2] : ""));
+    return Step::Done;
+}
+
+ScriptRunner::Step ScriptRunner::move(const ScriptCommand& c) {
+    GameObject* go = object(c.args[0]);
+    if (!go) return Step::Fail;
+    GameObject* target = object(c.args[1]);
+    if (!target) return Step::Fail;
+    go->transform().setPositionAndRotation(target->transform().position(), target->transform().rotation());
+    return Step::Done;
+}
+
+ScriptRunner::Step ScriptRunner::activate(const ScriptCommand& c) {
+    GameObject* go = object(c.args[0]);
+    if (!go) return Step::Fail;
+    go->SetActive(true);
+    return Step::Done;
+}
+
+ScriptRunner::Step ScriptRunner::deactivate(const ScriptCommand& c) {
+    GameObject* go = object(c.args[0]);
+    if (!go) return Step::Fail;
+    go->SetActive(false);
+    return Step::Done;
+}
+
+ScriptRunner::Step ScriptRunner::setField(const ScriptCommand& c) {
+    GameObject* go = object(c.args[0]);
+    if (!go) return Step::Fail;
+    std::string err;
+    if (!writeField(world_, hooks_, *go, c.args[1], c.args[2], err)) return fail(err);
+    return Step::Done;
 }
 
 }  // namespace app

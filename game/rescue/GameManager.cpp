@@ -1,4 +1,5 @@
 #include "game/rescue/GameManager.h"
+#include "game/rescue/ActionButtons.h"
 
 #include <string>
 #include <string_view>
@@ -90,20 +91,7 @@ HR_REGISTER_TYPE(GameManager, [](auto& t) {
     t.field("VlcCount", &GameManager::VlcCount);
     t.field("InstrumentCount", &GameManager::InstrumentCount);
     t.field("ParkingImage", &GameManager::ParkingImage);
-    t.field("Pullbutton", &GameManager::Pullbutton);
-    t.field("OpenVanDoor", &GameManager::OpenVanDoor);
-    t.field("PickInstrument", &GameManager::PickInstrument);
-    t.field("CuttingButton", &GameManager::CuttingButton);
-    t.field("pickpatient", &GameManager::pickpatient);
-    t.field("StraitcherButton", &GameManager::StraitcherButton);
-    t.field("DoorButton", &GameManager::DoorButton);
-    t.field("StandtoSitButton", &GameManager::StandtoSitButton);
-    t.field("PumpHeartButton", &GameManager::PumpHeartButton);
-    t.field("StandUpButton", &GameManager::StandUpButton);
-    t.field("DoorOpenButton", &GameManager::DoorOpenButton);
-    t.field("ActiveSprayButton", &GameManager::ActiveSprayButton);
-    t.field("SprayingButton", &GameManager::SprayingButton);
-    t.field("VlcButton", &GameManager::VlcButton);
+    for (const ActionButton& b : actionButtons()) t.field(b.name.data(), b.field);  // names from literals, so terminated
     t.field("skipbutton", &GameManager::skipbutton);
     t.field("Audios", &GameManager::Audios);
     t.field("soundCounter", &GameManager::soundCounter);

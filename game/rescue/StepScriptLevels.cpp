@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "game/rescue/ActionButtons.h"
 #include "game/rescue/GameManager.h"
 
 #include "game/Layer.h"
@@ -50,20 +51,22 @@ StepOp buttonOp(StepAction a, StepButton b) {
     return o;
 }
 
-// The action buttons, by their field names on the controller.
-#define HR_BUTTON(name) StepButton{&GameManager::name, #name}
-const StepButton Pullbutton = HR_BUTTON(Pullbutton);
-const StepButton OpenVanDoor = HR_BUTTON(OpenVanDoor);
-const StepButton PickInstrument = HR_BUTTON(PickInstrument);
-const StepButton CuttingButton = HR_BUTTON(CuttingButton);
-const StepButton pickpatient = HR_BUTTON(pickpatient);
-const StepButton StraitcherButton = HR_BUTTON(StraitcherButton);
-const StepButton DoorButton = HR_BUTTON(DoorButton);
-const StepButton StandtoSitButton = HR_BUTTON(StandtoSitButton);
-const StepButton PumpHeartButton = HR_BUTTON(PumpHeartButton);
-const StepButton StandUpButton = HR_BUTTON(StandUpButton);
-const StepButton SprayingButton = HR_BUTTON(SprayingButton);
-#undef HR_BUTTON
+// The action buttons, from the controller's table of them.
+StepButton button(std::string_view name) {
+    const ActionButton& b = actionButton(name);
+    return StepButton{b.field, b.name};
+}
+const StepButton Pullbutton = button("Pullbutton");
+const StepButton OpenVanDoor = button("OpenVanDoor");
+const StepButton PickInstrument = button("PickInstrument");
+const StepButton CuttingButton = button("CuttingButton");
+const StepButton pickpatient = button("pickpatient");
+const StepButton StraitcherButton = button("StraitcherButton");
+const StepButton DoorButton = button("DoorButton");
+const StepButton StandtoSitButton = button("StandtoSitButton");
+const StepButton PumpHeartButton = button("PumpHeartButton");
+const StepButton StandUpButton = button("StandUpButton");
+const StepButton SprayingButton = button("SprayingButton");
 
 StepOp show(StepButton b) { return buttonOp(StepAction::Show, b); }
 StepOp hide(StepButton b) { return buttonOp(StepAction::Hide, b); }

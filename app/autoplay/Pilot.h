@@ -1,0 +1,34 @@
+#pragma once
+// One level's player for the autoplay: the session loads the level and asks
+// its pilot, once before every frame, to look at the screen and act with
+// what a player has (pointer presses through the UI, the stick, the keys).
+// The rescue levels have RescuePilot; other modes add theirs (PilotFactory).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/autoplay/PlayCounter.h"
+
+namespace app {
+
+class Pilot {
+public:
+    virtual ~Pilot() = default;
+
+    virtual void beforeFrame() = 0;
+    // The level is over (completed or not): let go of every key and pointer.
+    virtual void levelOver(bool completed) = 0;
+
+    // What it is doing or waiting for, for the line of a level that stopped.
+    virtual const std::string& activity() const = 0;
+    // Changes whenever the level moves on; a mark that stays means stuck.
+    virtual std::string progressMark() const = 0;
+    // Things worth knowing beside the result, each said once.
+    virtual const std::vector<std::string>& notes() const = 0;
+    virtual const PlayCounter& counter() const = 0;
+    // Set once the pilot knows a player could not go on (a zone it cannot
+    // reach, a button it cannot press), saying which and where.
+    virtual const std::optional<std::string>& failure() const = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,19 @@
+#include "app/autoplay/PilotFactory.h"
+
+#include "app/autoplay/RescuePilot.h"
+
+namespace app {
+
+std::unique_ptr<Pilot> makePilot(engine::World& world, const LevelPick& level, const std::optional<RoadGrid>& grid) {
+    switch (level.mode) {
+        case game::GameMode::City:
+        case game::GameMode::Jungle: {
+            RescuePilot::Options options;
+            options.grid = grid;
+            return std::make_unique<RescuePilot>(world, options);
+        }
+        default: return nullptr;
+    }
+}
+
+}  // namespace app
