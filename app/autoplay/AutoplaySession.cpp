@@ -1,6 +1,7 @@
 #include "app/autoplay/AutoplaySession.h"
 
 #include "app/autoplay/RescuePilot.h"
+#include "app/autoplay/StuntPilot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -56,6 +57,7 @@ AutoplaySession::AutoplaySession(engine::World& world, Config config)
 
 AutoplaySession::~AutoplaySession() {
     pilot_.reset();
+    stuntPilot_.reset();
     engine::PlayerPrefs::use(players_);
 }
 
@@ -76,7 +78,7 @@ std::string AutoplaySession::report() const {
         r.gameSeconds = world_.time().time - levelStartScaled_;
         if (GameManager* gm = GameManager::instance.get()) r.steps = gm->WorkingCount;
         r.outcome = fmt::format("not finished: the run ended at step {} ({})", r.steps,
-                                pilot_ ? pilot_->activity() : std::string("loading"));
+                                pilot_ ? pilot_->activity() : stuntPilot_ ? stuntPilot_->activity() : "loading");
         rows.push_back(r);
     }
     RunTotals totals;
@@ -123,6 +125,17 @@ void AutoplaySession::startLevel() {
                           (loaded.faults.empty() ? std::string("unknown fault") : loaded.faults.front()));
         return;
     }
+    if (pick.mode == GameMode::MegaRamp) {
+        // A stunt car of the garage for variety, as with the ambulances.
+        const int car = pick.index % Progress::kStuntCarCount;
+        Progress::setStuntCarOwned(car);
+        Progress::chooseStuntCar(car);
+        stuntPilot_ = std::make_unique<StuntPilot>(world_);
+        lastMark_.clear();
+        lastChange_ = levelStartUnscaled_;
+        playing_ = true;
+        return;
+    }
     RescuePilot::Options options;
     options.headless = config_.headless;
     options.steer = config_.steer;
@@ -138,7 +151,8 @@ void AutoplaySession::play() {
     const double elapsed = now - levelStartUnscaled_;
     GameManager* gm = GameManager::instance.get();
     game::Ui_Handler* ui = game::Ui_Handler::instance.get();
-    const int step = gm ? gm->WorkingCount : 0;
+    const int step = gm ? gm->WorkingCount : stuntPilot_ ? stuntPilot_->reached() : 0;
+    const std::string doingNow = stuntPilot_ ? stuntPilot_->activity() : pilot_->activity();
 
     if (ui && shown(ui->Complete_Pannel)) {
         finish(true, "completed");
@@ -147,31 +161,34 @@ void AutoplaySession::play() {
     if (ui && shown(ui->Fail_Pannel)) {
         auto* timer = world_.findObjectOfType<game::TimerScript>(true);
         const std::string why = timer && timer->timeCount <= 0.0f ? "the countdown ran out" : "the failure panel showed";
-        finish(false, fmt::format("failed at step {}: {} ({})", step, why, pilot_->activity()));
+        finish(false, fmt::format("failed at step {}: {} ({})", step, why, doingNow));
         return;
     }
-    if (!gm && elapsed > config_.startLimit) {
+    if (!gm && !stuntPilot_ && elapsed > config_.startLimit) {
         finish(false, "stopped at step 0: the rescue controller did not start (no GameManager.instance)");
         return;
     }
     if (elapsed > config_.levelLimit) {
-        finish(false, fmt::format("stopped at step {} after {:.0f} s: {}", step, elapsed, pilot_->activity()));
+        finish(false, fmt::format("stopped at step {} after {:.0f} s: {}", step, elapsed, doingNow));
         return;
     }
     // Whether the level moves on, looked at a few times a second.
     if (world_.time().frameCount % 15 == 0) {
-        const std::string mark = pilot_->progressMark();
+        const std::string mark = stuntPilot_ ? stuntPilot_->progressMark() : pilot_->progressMark();
         if (mark != lastMark_) {
             lastMark_ = mark;
             lastChange_ = now;
         } else if (now - lastChange_ > config_.stallLimit) {
-            finish(false, fmt::format("stuck at step {}: {}", step, pilot_->activity()));
+            finish(false, fmt::format("stuck at step {}: {}", step, doingNow));
             return;
         }
     }
-    pilot_->beforeFrame();
+    if (stuntPilot_)
+        stuntPilot_->beforeFrame();
+    else
+        pilot_->beforeFrame();
     // What the pilot does, on the log as it changes (a gauge's filling aside).
-    const std::string& doing = pilot_->activity();
+    const std::string& doing = stuntPilot_ ? stuntPilot_->activity() : pilot_->activity();
     const std::string what = doing.substr(0, doing.find(" ("));
     if (what != lastActivity_) {
         lastActivity_ = what;
@@ -187,6 +204,13 @@ void AutoplaySession::finish(bool completed, const std::string& outcome) {
     r.outcome = outcome;
     r.gameSeconds = world_.time().time - levelStartScaled_;
     if (GameManager* gm = GameManager::instance.get()) r.steps = gm->WorkingCount;
+    if (stuntPilot_) {
+        stuntPilot_->levelOver(completed);
+        r.steps = stuntPilot_->reached();
+        r.notes = stuntPilot_->notes();
+        r.route = fmt::format("driven, {} respawns", stuntPilot_->respawns());
+        stuntPilot_.reset();
+    }
     if (completed) {
         const RewardVerdict verdict = checkReward(pick.mode, pick.index, before_, ModeProgress::read(pick.mode));
         r.rewardRight = verdict.right;

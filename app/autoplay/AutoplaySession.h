@@ -27,6 +27,7 @@ class World;
 namespace app {
 
 class RescuePilot;
+class StuntPilot;
 
 class AutoplaySession {
 public:
@@ -77,6 +78,7 @@ private:
     bool playing_ = false;
     double lingerUntil_ = -1;
     std::unique_ptr<RescuePilot> pilot_;
+    std::unique_ptr<StuntPilot> stuntPilot_;  // Mega Ramp levels
     double levelStartScaled_ = 0;
     double levelStartUnscaled_ = 0;
     std::string lastMark_;

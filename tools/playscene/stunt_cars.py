@@ -11,7 +11,10 @@ zones of the courses look for that tag. Its behaviours: the vehicle
 controller, the hero show (HeroStunt), the extra tyre forces
 (HandleTyreGrip: after its first 0.3 s it pulls the car down with twice
 the world's gravity, which is why the springs are stiff), the water check
-(FailCheck) and the sound holder (AllAudioSources).
+(FailCheck) and the sound holder (AllAudioSources). A car takes no input
+until the robot has turned into it (the stunt controller registers it as the
+player's vehicle, controllable): the cars offered on the pick-a-car levels
+stand still while the robot walks with the same keys.
 """
 
 from . import robot
@@ -124,10 +127,11 @@ def template(index):
     return obj(f"StuntCar{index}", tag="Player", layer=V, components=[
         comp("Rigidbody", mass=mass, angularDrag=0.8),
         comp("BoxCollider", size=[1.9 * wide, height, length], center=[0, r + 0.05 + height / 2, 0]),
-        comp("VehicleController", wheels=wheels, wheelRadius=r, engineTorque=torque, brakeTorque=5200,
+        comp("VehicleController", wheels=wheels, wheelRadius=r, engineTorque=torque * 2, brakeTorque=5200,
              maxSpeed=top, tyreGrip=grip, steerAngle=32, highSpeedSteerAngle=9,
              suspensionStiffness=120, suspensionCompression=4.5, suspensionRelaxation=6.0,
-             suspensionRestLength=0.3, suspensionTravel=0.3, engineSoundClip="CarEngine"),
+             suspensionRestLength=0.3, suspensionTravel=0.3, engineSoundClip="CarEngine",
+             canControl=False),
         comp("HeroStunt", hero="Hero", startPos="HeroSeat", targetPos="HeroTop"),
         comp("HandleTyreGrip"),
         comp("FailCheck"),

@@ -27,6 +27,10 @@ ORIGIN = (1500.0, 0.0, 0.0)
 DECK_Y = 30.0          # the start deck's height above the sea
 THICK = 1.0            # deck pieces' thickness
 START_FRONT = 9.0      # the lane leaves the start deck here (course z)
+# Failure zones hang at one height under every piece higher than FAIL_ABOVE,
+# so that a car falling off the course meets one long before the sea, and
+# the low causeways (and the lower turns of a corkscrew) never touch them.
+FAIL_Y, FAIL_ABOVE = 8.0, 14.0
 ROBOT_START = (0.0, DECK_Y, -15.0)
 # carPos 0..9 by level, 10: the second car on pick-a-car levels. Levels 1,
 # 4 and 8 need three different places among their own, 10 and the third
@@ -120,8 +124,8 @@ class Track:
                 cz = mz + rz * off * math.cos(math.radians(roll)) + uz * 0.4
                 self.rails.append(_box(name + ("RailL" if side < 0 else "RailR"), (cx, cy, cz),
                                        (0.4, 0.8, slope_len + extra), self.rail, rot))
-        if fail and min(self.y, self.y + dy) > 8.0:
-            self.fails.append(obj(name + "Fail", (mx, min(self.y, self.y + dy) - 13.0, mz), (0, self.yaw, 0),
+        if fail and min(self.y, self.y + dy) > FAIL_ABOVE:
+            self.fails.append(obj(name + "Fail", (mx, FAIL_Y, mz), (0, self.yaw, 0),
                                   layer=ZONES, components=[trigger_box((width + 26, 4, length + 14), (0, 0, 0)),
                                                            comp("StuntFailCheck")]))
         self.x, self.z = self.x + f[0] * length, self.z + f[1] * length
@@ -156,7 +160,7 @@ class Track:
                                   (0, self.yaw, 0), tag="HeroStunt", layer=ZONES,
                                   components=[trigger_box((width + 4, 8, gap + 4), (0, 0, 0))]))
         # the gap: nothing to stand on, a failure zone far below
-        self.fails.append(obj(self._name("GapFail"), (lip_x + f[0] * gap / 2, lip_y - drop - 13.0,
+        self.fails.append(obj(self._name("GapFail"), (lip_x + f[0] * gap / 2, FAIL_Y,
                                                       lip_z + f[1] * gap / 2), (0, self.yaw, 0), layer=ZONES,
                               components=[trigger_box((width + 26, 4, gap + 14), (0, 0, 0)),
                                           comp("StuntFailCheck")]))
@@ -227,77 +231,82 @@ class Track:
 
 
 # ------------------------------------------------------------- the ten
+# Rules the layouts keep: a jump has 35 m or more of run-up at its speed, a
+# respawn place stands at the start of a run-up (or on a landing), and the
+# course ends low over the sea.
 
 def _level0(t):
-    (t.road(40, 20).jump(8, 2.5, 8, 1.5, 20, hero=True).respawn()
-     .turn(90, 30, 13, bank=6).respawn().road(30, 18).pylons().jump(8, 2.5, 9, 1.5, 20)
-     .slope(40, -22, 14).causeway(50, 16).finish())
+    (t.road(20, 18).slope(40, -5, 22).jump(7, 2.0, 7, 2.0, 21, hero=True).respawn()
+     .road(20, 18).turn(90, 30, 14, bank=6).respawn().road(40, 20).pylons().jump(7, 2.0, 8, 2.0, 21)
+     .slope(40, -14, 14).causeway(50, 16).finish())
 
 
 def _level1(t):
-    (t.road(40, 21).jump(8, 2.5, 10, 1.5, 21, hero=True).respawn()
-     .turn(-90, 28, 13, bank=8).road(20, 18).respawn().jump(8, 2.8, 11, 1.5, 21)
-     .turn(90, 28, 13, bank=8).slope(40, -20, 14).causeway(40, 15).finish())
+    (t.road(20, 18).slope(40, -5, 22).jump(7, 2.1, 8, 2.0, 21, hero=True).respawn()
+     .turn(-90, 28, 14, bank=8).respawn().road(40, 20).jump(7, 2.2, 9, 2.0, 21)
+     .turn(90, 28, 14, bank=8).slope(40, -12, 14).causeway(40, 15).finish())
 
 
 def _level2(t):
-    (t.road(40, 22).jump(8, 2.8, 11, 1.5, 22, hero=True).respawn()
-     .road(20, 18, width=7).turn(120, 26, 12, width=9, bank=10).respawn()
-     .jump(8, 3.0, 12, 1.5, 22, width=8).slope(30, -12, 15, width=8).respawn()
-     .beam(30, 11, width=4.5).road(20, 15).slope(30, -12, 14).causeway(50, 14, width=6).finish())
+    (t.road(20, 20).slope(40, -6, 24).jump(7, 2.2, 9, 2.0, 22, hero=True).respawn()
+     .road(20, 18, width=8).turn(120, 26, 13, width=9, bank=10).respawn()
+     .road(40, 21, width=8).jump(7, 2.2, 10, 2.0, 22, width=8).slope(30, -6, 14, width=8).respawn()
+     .beam(30, 11, width=4.5).road(20, 14).slope(30, -6, 14).causeway(50, 14, width=6).finish())
 
 
 def _level3(t):
-    (t.slope(50, -10, 24).jump(8, 3.0, 13, 1.5, 23, hero=True).respawn()
-     .turn(-90, 24, 12, width=9, bank=10).road(20, 18, width=8).respawn()
-     .jump(8, 3.0, 13, 2.0, 23, width=8).turn(90, 24, 12, width=9, bank=10).respawn()
-     .beam(35, 11, width=4.2).slope(30, -8, 14, width=7).causeway(50, 14, width=6).finish())
+    (t.road(20, 20).slope(50, -8, 24).jump(7, 2.3, 10, 2.0, 23, hero=True).respawn()
+     .turn(-90, 24, 13, width=9, bank=10).respawn().road(40, 21, width=8)
+     .jump(7, 2.3, 10, 2.0, 22, width=8).turn(90, 24, 13, width=9, bank=10).respawn()
+     .beam(35, 11, width=4.2).slope(30, -4, 14, width=7).causeway(50, 14, width=6).finish())
 
 
 def _level4(t):
-    (t.road(40, 22, width=8).jump(8, 3.0, 13, 1.5, 22, width=8, hero=True).respawn()
-     .corkscrew(20, 14, 11).respawn().road(30, 20, width=8)
-     .jump(8, 3.2, 14, 2.0, 23, width=8).respawn().beam(30, 10, width=4.0)
-     .causeway(30, 13, width=6).finish())
+    (t.road(20, 20, width=8).slope(40, -6, 24, width=8).jump(7, 2.3, 10, 2.0, 23, width=8, hero=True).respawn()
+     .road(20, 14, width=8).corkscrew(20, 9, 11).respawn().road(40, 21, width=8)
+     .jump(7, 2.4, 11, 2.0, 23, width=8).respawn().beam(30, 10, width=4.0)
+     .slope(20, -3, 12, width=6).causeway(30, 13, width=6).finish())
 
 
 def _level5(t):
-    (t.slope(60, -12, 24, width=8).jump(8, 3.2, 14, 1.5, 24, width=8, hero=True).respawn()
-     .turn(100, 22, 11, width=8, bank=12).road(20, 18, width=7, rails=False).respawn()
-     .jump(8, 3.2, 15, 2.0, 24, width=7, rails=False).turn(-100, 22, 11, width=8, bank=12).respawn()
-     .beam(40, 10, width=3.8).slope(30, -8, 13, width=6).causeway(40, 13, width=5.5).finish())
+    (t.road(20, 20, width=8).slope(50, -8, 24, width=8).jump(7, 2.4, 11, 2.0, 23, width=8, hero=True).respawn()
+     .turn(100, 22, 12, width=8, bank=12).respawn().road(40, 21, width=7, rails=False)
+     .jump(7, 2.4, 11, 2.0, 23, width=7, rails=False).turn(-100, 22, 12, width=8, bank=12).respawn()
+     .beam(40, 10, width=3.8).slope(30, -3, 13, width=6).causeway(40, 13, width=5.5).finish())
 
 
 def _level6(t):
-    (t.road(40, 23, width=8).jump(8, 3.4, 15, 2.0, 24, width=8, hero=True).respawn()
-     .corkscrew(18, 12, 10, width=9, right=False).respawn()
-     .road(30, 22, width=7, rails=False).jump(8, 3.4, 15, 2.0, 24, width=7, rails=False).respawn()
-     .turn(90, 20, 11, width=8, bank=12).beam(40, 10, width=3.6).respawn()
-     .causeway(40, 12, width=5).finish())
+    (t.road(20, 20, width=8).slope(40, -6, 24, width=8).jump(7, 2.5, 11, 2.0, 24, width=8, hero=True).respawn()
+     .road(20, 14, width=8).corkscrew(18, 8, 10, width=9, right=False).respawn()
+     .road(40, 21, width=7, rails=False).jump(7, 2.5, 12, 2.0, 23, width=7, rails=False).respawn()
+     .turn(90, 20, 12, width=8, bank=12).beam(40, 10, width=3.6).respawn()
+     .slope(20, -2, 12, width=6).causeway(40, 12, width=5).finish())
 
 
 def _level7(t):
-    (t.slope(60, -14, 25, width=8).jump(8, 3.5, 16, 2.0, 25, width=8, hero=True).respawn()
-     .turn(-120, 20, 10, width=8, bank=14).respawn().beam(35, 10, width=3.6)
-     .road(20, 22, width=7, rails=False).jump(8, 3.5, 16, 2.0, 25, width=7, rails=False).respawn()
-     .corkscrew(18, 12, 10, width=9).respawn().beam(30, 9, width=3.4).causeway(40, 12, width=5).finish())
+    (t.road(20, 20, width=8).slope(60, -10, 25, width=8).jump(7, 2.6, 12, 2.0, 24, width=8, hero=True).respawn()
+     .turn(-120, 20, 11, width=8, bank=14).respawn().beam(35, 10, width=3.6)
+     .road(40, 21, width=7, rails=False).jump(7, 2.6, 12, 2.0, 23, width=7, rails=False).respawn()
+     .road(15, 12, width=8).corkscrew(18, 7, 10, width=9).respawn().beam(30, 9, width=3.4)
+     .slope(20, -2, 12, width=6).causeway(40, 12, width=5).finish())
 
 
 def _level8(t):
-    (t.road(40, 24, width=7).jump(8, 3.6, 17, 2.0, 25, width=7, hero=True).respawn()
-     .turn(90, 18, 10, width=8, bank=14).beam(30, 10, width=3.4).respawn()
-     .road(30, 23, width=7, rails=False).jump(8, 3.6, 17, 2.0, 25, width=7, rails=False).respawn()
-     .corkscrew(16, 12, 9, width=8, right=False).respawn().turn(-90, 18, 10, width=7, bank=14)
-     .beam(35, 9, width=3.2).causeway(40, 12, width=5).finish())
+    (t.road(20, 20, width=7).slope(50, -8, 25, width=7).jump(7, 2.6, 12, 2.0, 24, width=7, hero=True).respawn()
+     .turn(90, 18, 11, width=8, bank=14).beam(30, 10, width=3.4).respawn()
+     .road(40, 21, width=7, rails=False).jump(7, 2.6, 13, 2.0, 24, width=7, rails=False).respawn()
+     .road(15, 12, width=8).corkscrew(16, 6, 9, width=8, right=False).respawn().turn(-90, 18, 11, width=7, bank=14)
+     .beam(35, 9, width=3.2).slope(20, -2, 12, width=6).causeway(40, 12, width=5).finish())
 
 
 def _level9(t):
-    (t.slope(70, -16, 26, width=7).jump(8, 3.8, 18, 2.0, 26, width=7, rails=False, hero=True).respawn()
-     .turn(-110, 18, 10, width=7, bank=14).beam(35, 9, width=3.2).respawn()
-     .road(30, 24, width=7, rails=False).jump(8, 3.8, 18, 2.0, 26, width=7, rails=False).respawn()
-     .corkscrew(16, 12, 9, width=8).respawn().turn(100, 18, 10, width=7, bank=14)
-     .beam(40, 8, width=3.0).respawn().jump(8, 3.0, 12, 1.0, 20, width=6, rails=False)
-     .causeway(30, 12, width=5).finish())
+    (t.road(20, 20, width=7).slope(60, -10, 26, width=7).jump(7, 2.7, 13, 2.0, 25, width=7, rails=False,
+                                                              hero=True).respawn()
+     .turn(-110, 18, 11, width=7, bank=14).beam(35, 9, width=3.2).respawn()
+     .road(40, 21, width=7, rails=False).jump(7, 2.7, 13, 2.0, 24, width=7, rails=False).respawn()
+     .road(15, 12, width=8).corkscrew(16, 6, 9, width=8).respawn().turn(100, 18, 11, width=7, bank=14)
+     .beam(40, 8, width=3.0).respawn().road(40, 20, width=6, rails=False).jump(7, 2.2, 9, 2.0, 21, width=6, rails=False)
+     .slope(20, -2, 12, width=6).causeway(30, 12, width=5).finish())
 
 
 LAYOUTS = [_level0, _level1, _level2, _level3, _level4, _level5, _level6, _level7, _level8, _level9]

@@ -23,9 +23,7 @@ from .parts import EFFECTS, VEHICLES, ZONES, comp, group, instance, obj, r3, tri
 
 ROOT = "StuntMode"
 HUD = "StuntHUD"
-RESPAWN_KEY = "T"
-REVERSE_KEY = "C"
-MUSIC_KEY = "M"
+RESPAWN_KEY = "Q"
 
 
 def look_rot(frm, to):
@@ -163,11 +161,11 @@ def hud():
     ], active=False)
     buttons = node("StuntButtons", [fill()], [
         tap_button("MusicButton", "NEXT SONG", place((1, 1), (-146, -20), (124, 64)), CREAM, [stunt("ShuffleSound")],
-                   key=MUSIC_KEY, size=22),
+                   size=22),
         tap_button("RespawnButton", "RESPAWN", place((1, 1), (-20, -100), (170, 64)), GOLD, [stunt("RespawnVehicle")],
                    key=RESPAWN_KEY, size=26),
         tap_button("ReverseCamButton", "REAR VIEW", place((1, 1), (-200, -100), (170, 64)), BLUE,
-                   [stunt("ReverseCamera")], key=REVERSE_KEY, ink=WHITE, size=24),
+                   [stunt("ReverseCamera")], ink=WHITE, size=24),
     ], active=False)
     prompt = node("PickCarText", [place((0.5, 1), (0, -150), (620, 60)), image(PLATE, catches=False)], [
         node("Text", [fill(6), text("Walk to a car to drive it!", 30, GOLD, fit=True)])], active=False)
