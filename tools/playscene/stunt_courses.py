@@ -24,13 +24,14 @@ from .parts import DEFAULT, EFFECTS, WATER, ZONES, comp, group, obj, r3, trigger
 
 # Where the courses stand in the world: away from the city and the jungle.
 ORIGIN = (1500.0, 0.0, 0.0)
-DECK_Y = 30.0          # the start deck's height above the sea
+DECK_Y = 40.0          # the start deck's height above the sea
 THICK = 1.0            # deck pieces' thickness
 START_FRONT = 9.0      # the lane leaves the start deck here (course z)
 # Failure zones hang at one height under every piece higher than FAIL_ABOVE,
 # so that a car falling off the course meets one long before the sea, and
 # the low causeways (and the lower turns of a corkscrew) never touch them.
-FAIL_Y, FAIL_ABOVE = 8.0, 14.0
+FAIL_Y, FAIL_ABOVE = 6.0, 12.0
+SEA_ROAD_Y = 2.5       # the causeways' height over the sea
 ROBOT_START = (0.0, DECK_Y, -15.0)
 # carPos 0..9 by level, 10: the second car on pick-a-car levels. Levels 1,
 # 4 and 8 need three different places among their own, 10 and the third
@@ -91,7 +92,10 @@ class Track:
         self.x, self.y, self.z, self.yaw = 0.0, DECK_Y, START_FRONT, 0.0
         self.pieces, self.rails, self.fails, self.route, self.zones, self.decor = [], [], [], [], [], []
         self.n = 0
-        self.route.append((0.0, DECK_Y, 4.0, 18.0))
+        self.route.append((0.0, DECK_Y, 4.0, 12.0))
+        # A wide apron without rails, where the cars from the side places join the lane.
+        self._piece(12.0, 0.0, 16.0, False)
+        self.point(16.0)
 
     # ----------------------------------------------------------- helpers
     def _name(self, kind):
@@ -197,7 +201,12 @@ class Track:
         return self
 
     def causeway(self, length, speed, width=7.0):
-        """A low road just over the sea: falling off means the water."""
+        """A low road just over the sea: falling off means the water. A
+        slope of one in six leads down to it from wherever the course is."""
+        drop = self.y - SEA_ROAD_Y
+        if drop > 0.5:
+            self._piece(drop * 6.0, -drop, width + 2, True)
+            self.point(min(speed, 13.0))
         return self.road(length, speed, width, rails=False)
 
     def respawn(self):
@@ -238,41 +247,41 @@ class Track:
 def _level0(t):
     (t.road(20, 18).slope(40, -5, 22).jump(7, 2.0, 7, 2.0, 21, hero=True).respawn()
      .road(20, 18).turn(90, 30, 14, bank=6).respawn().road(40, 20).pylons().jump(7, 2.0, 8, 2.0, 21)
-     .slope(40, -14, 14).causeway(50, 16).finish())
+     .causeway(50, 16).finish())
 
 
 def _level1(t):
     (t.road(20, 18).slope(40, -5, 22).jump(7, 2.1, 8, 2.0, 21, hero=True).respawn()
      .turn(-90, 28, 14, bank=8).respawn().road(40, 20).jump(7, 2.2, 9, 2.0, 21)
-     .turn(90, 28, 14, bank=8).slope(40, -12, 14).causeway(40, 15).finish())
+     .turn(90, 28, 14, bank=8).causeway(40, 15).finish())
 
 
 def _level2(t):
     (t.road(20, 20).slope(40, -6, 24).jump(7, 2.2, 9, 2.0, 22, hero=True).respawn()
      .road(20, 18, width=8).turn(120, 26, 13, width=9, bank=10).respawn()
      .road(40, 21, width=8).jump(7, 2.2, 10, 2.0, 22, width=8).slope(30, -6, 14, width=8).respawn()
-     .beam(30, 11, width=4.5).road(20, 14).slope(30, -6, 14).causeway(50, 14, width=6).finish())
+     .beam(30, 11, width=4.5).road(20, 14).causeway(50, 14, width=6).finish())
 
 
 def _level3(t):
     (t.road(20, 20).slope(50, -8, 24).jump(7, 2.3, 10, 2.0, 23, hero=True).respawn()
      .turn(-90, 24, 13, width=9, bank=10).respawn().road(40, 21, width=8)
      .jump(7, 2.3, 10, 2.0, 22, width=8).turn(90, 24, 13, width=9, bank=10).respawn()
-     .beam(35, 11, width=4.2).slope(30, -4, 14, width=7).causeway(50, 14, width=6).finish())
+     .beam(35, 11, width=4.2).causeway(50, 14, width=6).finish())
 
 
 def _level4(t):
     (t.road(20, 20, width=8).slope(40, -6, 24, width=8).jump(7, 2.3, 10, 2.0, 23, width=8, hero=True).respawn()
      .road(20, 14, width=8).corkscrew(20, 9, 11).respawn().road(40, 21, width=8)
      .jump(7, 2.4, 11, 2.0, 23, width=8).respawn().beam(30, 10, width=4.0)
-     .slope(20, -3, 12, width=6).causeway(30, 13, width=6).finish())
+     .causeway(30, 13, width=6).finish())
 
 
 def _level5(t):
     (t.road(20, 20, width=8).slope(50, -8, 24, width=8).jump(7, 2.4, 11, 2.0, 23, width=8, hero=True).respawn()
      .turn(100, 22, 12, width=8, bank=12).respawn().road(40, 21, width=7, rails=False)
      .jump(7, 2.4, 11, 2.0, 23, width=7, rails=False).turn(-100, 22, 12, width=8, bank=12).respawn()
-     .beam(40, 10, width=3.8).slope(30, -3, 13, width=6).causeway(40, 13, width=5.5).finish())
+     .beam(40, 10, width=3.8).causeway(40, 13, width=5.5).finish())
 
 
 def _level6(t):
@@ -280,7 +289,7 @@ def _level6(t):
      .road(20, 14, width=8).corkscrew(18, 8, 10, width=9, right=False).respawn()
      .road(40, 21, width=7, rails=False).jump(7, 2.5, 12, 2.0, 23, width=7, rails=False).respawn()
      .turn(90, 20, 12, width=8, bank=12).beam(40, 10, width=3.6).respawn()
-     .slope(20, -2, 12, width=6).causeway(40, 12, width=5).finish())
+     .causeway(40, 12, width=5).finish())
 
 
 def _level7(t):
@@ -288,7 +297,7 @@ def _level7(t):
      .turn(-120, 20, 11, width=8, bank=14).respawn().beam(35, 10, width=3.6)
      .road(40, 21, width=7, rails=False).jump(7, 2.6, 12, 2.0, 23, width=7, rails=False).respawn()
      .road(15, 12, width=8).corkscrew(18, 7, 10, width=9).respawn().beam(30, 9, width=3.4)
-     .slope(20, -2, 12, width=6).causeway(40, 12, width=5).finish())
+     .causeway(40, 12, width=5).finish())
 
 
 def _level8(t):
@@ -296,7 +305,7 @@ def _level8(t):
      .turn(90, 18, 11, width=8, bank=14).beam(30, 10, width=3.4).respawn()
      .road(40, 21, width=7, rails=False).jump(7, 2.6, 13, 2.0, 24, width=7, rails=False).respawn()
      .road(15, 12, width=8).corkscrew(16, 6, 9, width=8, right=False).respawn().turn(-90, 18, 11, width=7, bank=14)
-     .beam(35, 9, width=3.2).slope(20, -2, 12, width=6).causeway(40, 12, width=5).finish())
+     .beam(35, 9, width=3.2).causeway(40, 12, width=5).finish())
 
 
 def _level9(t):
@@ -306,7 +315,7 @@ def _level9(t):
      .road(40, 21, width=7, rails=False).jump(7, 2.7, 13, 2.0, 24, width=7, rails=False).respawn()
      .road(15, 12, width=8).corkscrew(16, 6, 9, width=8).respawn().turn(100, 18, 11, width=7, bank=14)
      .beam(40, 8, width=3.0).respawn().road(40, 20, width=6, rails=False).jump(7, 2.2, 9, 2.0, 21, width=6, rails=False)
-     .slope(20, -2, 12, width=6).causeway(30, 12, width=5).finish())
+     .causeway(30, 12, width=5).finish())
 
 
 LAYOUTS = [_level0, _level1, _level2, _level3, _level4, _level5, _level6, _level7, _level8, _level9]
