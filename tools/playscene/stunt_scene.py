@@ -88,7 +88,8 @@ def diving():
              cam=f"{ROOT}/StuntDiving/DivingRig/DivingCamera")],
         children=[
             camera("DivingCamera", cam_at, (rx, ry + 24, rz), 2, active=True),
-            instance("HeliAmbulance", "DivingAmbulance", (hover[0], hover[1], hover[2] - 52)),
+            instance("HeliAmbulance", "DivingAmbulance", (hover[0], hover[1], hover[2] - 52), overrides=[
+                {"path": "Pad", "active": False}, {"path": "PadH", "active": False}]),
         ])
     return group("StuntDiving", [rig], active=False)
 
@@ -104,7 +105,7 @@ def landing():
     destiny = obj("Destiny", (rx, ry, rz), tag="Destiny", layer=ZONES,
                   components=[trigger_box((5, 2, 5), (0, 1, 0))])
     return group("StuntLanding", [
-        camera("LandingCamera", (rx + 9, ry + 5, rz + 13), (rx, ry + 4, rz), 2, active=True),
+        camera("LandingCamera", (rx + 10, ry + 2.5, rz + 18), (rx, ry + 9, rz), 2, active=True),
         diver, destiny], active=False)
 
 
