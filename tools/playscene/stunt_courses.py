@@ -31,6 +31,7 @@ START_FRONT = 9.0      # the lane leaves the start deck here (course z)
 # so that a car falling off the course meets one long before the sea, and
 # the low causeways (and the lower turns of a corkscrew) never touch them.
 FAIL_Y, FAIL_ABOVE = 6.0, 12.0
+FAIL_CELL, FAIL_MARGIN = 10.0, 8.0  # metres: the zones' ground cells, and how far past a deck's edge they reach
 SEA_ROAD_Y = 2.5       # the causeways' height over the sea
 ROBOT_START = (0.0, DECK_Y, -15.0)
 # carPos 0..9 by level, 10: the second car on pick-a-car levels. Levels 1,
@@ -90,7 +91,8 @@ class Track:
         deck, stripe, rail = PALETTES[index]
         self.deck, self.stripe, self.rail = _colour(deck), _colour(stripe), _colour(rail)
         self.x, self.y, self.z, self.yaw = 0.0, DECK_Y, START_FRONT, 0.0
-        self.pieces, self.rails, self.fails, self.route, self.zones, self.decor = [], [], [], [], [], []
+        self.pieces, self.rails, self.route, self.zones, self.decor = [], [], [], [], []
+        self.high_cells, self.low_cells = set(), set()
         self.n = 0
         self.route.append((0.0, DECK_Y, 4.0, 12.0))
         # A wide apron without rails, where the cars from the side places join the lane.
@@ -128,12 +130,42 @@ class Track:
                 cz = mz + rz * off * math.cos(math.radians(roll)) + uz * 0.4
                 self.rails.append(_box(name + ("RailL" if side < 0 else "RailR"), (cx, cy, cz),
                                        (0.4, 0.8, slope_len + extra), self.rail, rot))
-        if fail and min(self.y, self.y + dy) > FAIL_ABOVE:
-            self.fails.append(obj(name + "Fail", (mx, FAIL_Y, mz), (0, self.yaw, 0),
-                                  layer=ZONES, components=[trigger_box((width + 26, 4, length + 14), (0, 0, 0)),
-                                                           comp("StuntFailCheck")]))
+        self._cover(self.x, self.z, f, length, width, high=fail and min(self.y, self.y + dy) > FAIL_ABOVE)
         self.x, self.z = self.x + f[0] * length, self.z + f[1] * length
         self.y += dy
+        self.width = width
+
+    def _cover(self, x, z, f, length, width, high):
+        """Marks the ground cells under a piece: high pieces get failure
+        zones under them, low ones (near the sea) keep their cells clear."""
+        margin = FAIL_MARGIN if high else 4.0
+        cells = self.high_cells if high else self.low_cells
+        steps = max(1, int(length / 2.0))
+        r = (f[1], -f[0])
+        for k in range(steps + 1):
+            cx, cz = x + f[0] * length * k / steps, z + f[1] * length * k / steps
+            side = width / 2 + margin
+            for j in range(-4, 5):
+                px, pz = cx + r[0] * side * j / 4, cz + r[1] * side * j / 4
+                cells.add((math.floor(px / FAIL_CELL), math.floor(pz / FAIL_CELL)))
+
+    def fail_zones(self):
+        """Failure zones in one layer of ground cells, merged along x into
+        strips that never overlap (overlapping zones would be tested
+        against one another on every physics step)."""
+        cells = sorted(self.high_cells - self.low_cells, key=lambda c: (c[1], c[0]))
+        strips, out = [], []
+        for cx, cz in cells:
+            if strips and strips[-1][1] == cz and strips[-1][2] == cx - 1:
+                strips[-1][2] = cx
+            else:
+                strips.append([cx, cz, cx])
+        for i, (x0, cz, x1) in enumerate(strips):
+            sx = (x1 - x0 + 1) * FAIL_CELL - 0.1
+            out.append(obj(f"Fail{i:02d}", ((x0 + x1 + 1) / 2 * FAIL_CELL, FAIL_Y, (cz + 0.5) * FAIL_CELL),
+                           layer=ZONES, components=[trigger_box((sx, 4, FAIL_CELL - 0.1), (0, 0, 0)),
+                                                    comp("StuntFailCheck")]))
+        return out
 
     def point(self, speed):
         self.route.append((round(self.x, 3), round(self.y, 3), round(self.z, 3), speed))
@@ -160,14 +192,13 @@ class Track:
         lip_x, lip_y, lip_z = self.x, self.y, self.z
         f = (math.sin(math.radians(self.yaw)), math.cos(math.radians(self.yaw)))
         if hero:
-            self.zones.append(obj(self._name("HeroJump"), (lip_x + f[0] * gap / 2, lip_y + 2.5, lip_z + f[1] * gap / 2),
+            # In the air over the gap, touching neither ramp (zones that touch
+            # the deck would be paired with it on every physics step).
+            self.zones.append(obj(self._name("HeroJump"), (lip_x + f[0] * gap / 2, lip_y + 3.5, lip_z + f[1] * gap / 2),
                                   (0, self.yaw, 0), tag="HeroStunt", layer=ZONES,
-                                  components=[trigger_box((width + 4, 8, gap + 4), (0, 0, 0))]))
-        # the gap: nothing to stand on, a failure zone far below
-        self.fails.append(obj(self._name("GapFail"), (lip_x + f[0] * gap / 2, FAIL_Y,
-                                                      lip_z + f[1] * gap / 2), (0, self.yaw, 0), layer=ZONES,
-                              components=[trigger_box((width + 26, 4, gap + 14), (0, 0, 0)),
-                                          comp("StuntFailCheck")]))
+                                  components=[trigger_box((width - 0.5, 6, gap - 1.0), (0, 0, 0))]))
+        # the gap: nothing to stand on, the failure zones far below
+        self._cover(lip_x, lip_z, f, gap, width, high=True)
         self.decor.append(_box(self._name("Lip"), (lip_x, lip_y + 0.05, lip_z), (width, 0.12, 0.6), self.stripe,
                                (0, self.yaw, 0), collider=False))
         self.x, self.z = lip_x + f[0] * gap, lip_z + f[1] * gap
@@ -213,7 +244,7 @@ class Track:
         f = (math.sin(math.radians(self.yaw)), math.cos(math.radians(self.yaw)))
         self.zones.append(obj(self._name("Respawn"), (self.x - f[0] * 3, self.y + 0.6, self.z - f[1] * 3),
                               (0, self.yaw, 0), tag="RespawnPosition", layer=ZONES,
-                              components=[trigger_box((12, 5, 3), (0, 1.5, 0))]))
+                              components=[trigger_box((self.width - 0.6, 4, 3), (0, 2.0, 0))]))
         return self
 
     def pylons(self, every=2):
@@ -345,10 +376,10 @@ def start_area(index, t):
     if index in PICK_ZONES:
         for tag, x in PICK_ZONES[index]:
             parts.append(obj("Pick" + tag, (x, DECK_Y, 0.0), layer=ZONES, tag=tag,
-                             components=[trigger_box((4.4, 3, 6.6), (0, 1.5, 0))]))
+                             components=[trigger_box((4.4, 3, 6.6), (0, 1.7, 0))]))
     elif index in (0, 3, 6, 7):
         parts.append(obj("StuntStart", (0.0, DECK_Y, 0.0), layer=ZONES, tag="start_stunt",
-                         components=[trigger_box((4, 3, 4), (0, 1.5, 0))], children=[
+                         components=[trigger_box((4, 3, 4), (0, 1.7, 0))], children=[
                              _box("Marker", (0, 0.05, 0), (3.6, 0.06, 3.6), {"color": "#ffd166", "shader": "Unlit"},
                                   collider=False)]))
     return parts
@@ -390,7 +421,7 @@ def build(index):
         group("Start", start_area(index, t)),
         group("Track", t.pieces),
         group("Rails", t.rails),
-        group("FailZones", t.fails, layer=ZONES),
+        group("FailZones", t.fail_zones(), layer=ZONES),
         group("Zones", t.zones, layer=ZONES),
         group("Decor", t.decor + [f for f in fire if "Pot" in f["name"]]),
         group("Particles", [f for f in fire if "Pot" not in f["name"]]),
