@@ -20,6 +20,7 @@
 #include "game/stunt/StuntFailCheck.h"
 #include "game/stunt/StuntGameManager.h"
 #include "game/ui/CheckForMode.h"
+#include "game/ui/Ui_Handler.h"
 #include "game/util/AllAudioSources.h"
 #include "game/util/OffParticles.h"
 #include "packages/vehicle/VehicleController.h"
@@ -147,4 +148,41 @@ TEST_F(StuntContent, EveryStuntCarCarriesTheStuntBehavioursAndATuningOfItsOwn) {
         tunings.insert({body->mass(), controller->tyreGrip, controller->maxSpeed, controller->engineTorque});
     }
     EXPECT_EQ(tunings.size(), 12u);
+}
+
+TEST_F(StuntContent, ACarOffTheHighDeckFailsAtOnceAndOneInTheSeaHalfASecondLater) {
+    struct Case {
+        const char* what;
+        bool water;
+    } cases[] = {{"off the first road", false}, {"off the causeway into the sea", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.reset();
+        world = std::make_unique<World>();
+        PlayerPrefs::SetInt("Mode", 3);
+        PlayerPrefs::SetInt("CurrentLevel3", 2);  // starts in the car
+        ASSERT_TRUE(SceneManager::loadNow(4).ok);
+        world->runFrames(3, 1.0 / 60.0);
+        StuntGameManager* stunt = StuntGameManager::instance.get();
+        ASSERT_TRUE(stunt && stunt->mainCar && stunt->lvl);
+        GameObject* route = stunt->lvl->transform().Find("Route") ? &stunt->lvl->transform().Find("Route")->gameObject()
+                                                                  : nullptr;
+        ASSERT_NE(route, nullptr);
+        const int n = route->transform().childCount();
+        // Beside the route: the second point (high up) or the second last (the causeway).
+        const glm::vec3 p = route->transform().GetChild(c.water ? n - 2 : 2)->position();
+        stunt->mainCar->transform().setPosition(p + glm::vec3(14.0f, 1.0f, 0.0f));
+        auto* ui = world->findObjectOfType<Ui_Handler>();
+        ASSERT_NE(ui, nullptr);
+        bool failed = false;
+        double when = 0;
+        for (int f = 0; f < 600 && !failed; ++f) {
+            world->step(1.0 / 60.0);
+            failed = ui->Fail_Pannel->activeSelf();
+            when = f / 60.0;
+        }
+        EXPECT_TRUE(failed);
+        if (c.water)
+            EXPECT_GT(when, 0.5) << "the water fails half a second after the car falls in";
+    }
 }
