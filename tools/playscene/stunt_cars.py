@@ -114,7 +114,7 @@ def template(index):
         wheel_objects.append(_m(wname, "cylinder", (sx * half_track, r, sz * half_base), (2 * r, 0.3, 2 * r), "Tyre",
                                 rot=(0, 0, 90)))
         wheels.append({"visual": wname, "steer": front, "drive": True, "handbrake": not front})
-    top_y = {"sport": 1.6, "muscle": 1.8, "buggy": 2.0, "monster": 2.6, "hatch": 1.9}[style] + r
+    top_y = {"sport": 1.0, "muscle": 1.1, "buggy": 1.45, "monster": 1.7, "hatch": 1.3}[style] + r  # on the roof
     height = {"sport": 0.9, "muscle": 1.1, "buggy": 1.0, "monster": 1.6, "hatch": 1.2}[style]
     length = 4.3 if style != "buggy" else 3.8
     children = body_parts(style, p, a, r) + wheel_objects + [

@@ -104,7 +104,7 @@ class Track:
         self.n += 1
         return f"{kind}{self.n:02d}"
 
-    def _piece(self, length, dy, width, rails, roll=0.0, fail=True, stripe=True, extra=0.3):
+    def _piece(self, length, dy, width, rails, roll=0.0, fail=True, stripe=True, extra=0.3, colour=None):
         """A straight piece of deck from the turtle's point, `length` along
         the ground and rising `dy`."""
         f = (math.sin(math.radians(self.yaw)), math.cos(math.radians(self.yaw)))
@@ -116,7 +116,7 @@ class Track:
         name = self._name("Deck")
         rot = (pitch, self.yaw, roll)
         centre = (mx - ux * THICK / 2, my - uy * THICK / 2, mz - uz * THICK / 2)
-        self.pieces.append(_box(name, centre, (width, THICK, slope_len + extra), self.deck, rot))
+        self.pieces.append(_box(name, centre, (width, THICK, slope_len + extra), colour or self.deck, rot))
         if stripe:
             self.pieces.append(_box(name + "Line", (mx + ux * 0.01, my + uy * 0.01, mz + uz * 0.01),
                                     (0.35, 0.02, slope_len + extra), self.stripe, rot, collider=False))
@@ -187,7 +187,9 @@ class Track:
         """A take-off ramp rising `rise` over `ramp` metres, a gap of `gap`
         metres, and a landing ramp starting `drop` below the lip that runs
         down another 1.5 m, then flat deck."""
-        self._piece(ramp, rise, width, rails)
+        # The take-off ramp and the landing ramp in the course's bold colours,
+        # so that a jump reads from far off.
+        self._piece(ramp, rise, width, rails, colour=self.stripe, stripe=False)
         self.point(speed)
         lip_x, lip_y, lip_z = self.x, self.y, self.z
         f = (math.sin(math.radians(self.yaw)), math.cos(math.radians(self.yaw)))
@@ -199,11 +201,11 @@ class Track:
                                   components=[trigger_box((width - 0.5, 6, gap - 1.0), (0, 0, 0))]))
         # the gap: nothing to stand on, the failure zones far below
         self._cover(lip_x, lip_z, f, gap, width, high=True)
-        self.decor.append(_box(self._name("Lip"), (lip_x, lip_y + 0.05, lip_z), (width, 0.12, 0.6), self.stripe,
+        self.decor.append(_box(self._name("Lip"), (lip_x, lip_y + 0.05, lip_z), (width, 0.12, 0.6), "SignWhite",
                                (0, self.yaw, 0), collider=False))
         self.x, self.z = lip_x + f[0] * gap, lip_z + f[1] * gap
         self.y = lip_y - drop
-        self._piece(14.0, -2.5, width + 2, rails)
+        self._piece(14.0, -2.5, width + 2, rails, colour=self.rail, stripe=False)
         self.point(speed)
         self.road(land, speed, width + 1, rails)
         return self
