@@ -9,6 +9,7 @@
 #include "packages/adsdk/AdNetwork.h"
 #include "packages/analytics/AnalyticsService.h"
 #include "packages/settings/Settings.h"
+#include "packages/touch/TouchButton.h"
 
 #include <charconv>
 
@@ -58,6 +59,13 @@ ScriptHooks makeLiveHooks(engine::World& world, std::function<bool(const std::st
     h.sceneName = [] { return engine::SceneManager::activeScene().name; };
     h.sceneIndex = [] { return engine::SceneManager::activeScene().buildIndex; };
     h.button = [](engine::GameObject& go, ButtonAction action, std::string& error) {
+        // A held button of the touch controls (GAS, BRAKE ...): press and
+        // release as one finger on it.
+        if (auto* held = go.GetComponent<packages::TouchButton>(); held && held->enabled() && action != ButtonAction::Click) {
+            if (action == ButtonAction::Press) held->OnPointerDown({});
+            if (action == ButtonAction::Release) held->OnPointerUp({});
+            return true;
+        }
         auto* b = go.GetComponent<engine::Button>();
         if (!b || !b->enabled()) {
             error = "expected an interactable button, got none";
