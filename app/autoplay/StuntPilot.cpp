@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include <fmt/format.h>
 
@@ -298,10 +296,6 @@ void StuntPilot::drive(StuntGameManager& stunt, GameObject& car) {
     else if (speed > target + 1.5f && speed > 2.0f)
         in.brake = std::clamp((speed - target) * 0.25f, 0.1f, 1.0f);
     controller->setInput(in);
-    if (std::getenv("HR_STUNT_TRACE") && world_.time().frameCount % 10 == 0)
-        std::fprintf(stderr, "t=%.2f p=(%.1f %.1f %.1f) v=%.1f up=%.2f next=%zu tgt=%.1f thr=%.2f brk=%.2f st=%.2f ground=%d\n",
-                     world_.time().time, pos.x - 1500, pos.y, pos.z, speed, t.up().y, next_, target, in.throttle, in.brake,
-                     in.steer, controller->wheelsOnGround());
     activity_ = fmt::format("driving to route point {} of {} ({:.0f} km/h)", next_, route_.size() - 1, speed * 3.6f);
 }
 
