@@ -66,7 +66,7 @@ ParseResult parseCommandLine(int argc, char** argv) {
     cli.add_option("--set", o.settings, "Override a setting: key=value (repeatable)");
     cli.add_flag("--verbose", o.verbose, "Copy the debug log to stderr");
     cli.add_option("--autoplay", o.autoplay,
-                   "Play rescue levels by itself: rescue (all 20), city:N or jungle:N (N 1 to 10)")
+                   "Play levels by itself: rescue (all 20), stunt (all 10), all (30), city:N, jungle:N or stunt:N (N 1 to 10)")
         ->check(CLI::Validator(
             [](std::string& text) {
                 std::vector<LevelPick> levels;

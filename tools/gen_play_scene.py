@@ -26,7 +26,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from playscene import hud, jungle, levels, music, robot, vehicles, zones  # noqa: E402
+from playscene import hud, jungle, levels, music, robot, stunt_scene, vehicles, zones  # noqa: E402
 from playscene import worldmap as wm  # noqa: E402
 from playscene.files import output_from_args, read_json, write_json  # noqa: E402
 from playscene.parts import EFFECTS, PROPS, ZONES, comp, group, instance, obj, trigger_box, yaw_toward  # noqa: E402
@@ -193,6 +193,10 @@ def main():
     write_json(CONTENT, os.path.join(tdir, "JungleBackdrop.json"), jungle.template(levels.clearings(lvs)),
                f"{made}: the jungle west of the city.")
     music.write(os.path.join(CONTENT, "audio", "clips.json"))
+    # Mega Ramp mode: the stunt cars (templates) and the ten courses (resources).
+    os.makedirs(os.path.join(CONTENT, "resources"), exist_ok=True)
+    for folder, name, tree, note in stunt_scene.templates():
+        write_json(CONTENT, os.path.join(CONTENT, folder, f"{name}.json"), tree, f"{made}: {note}")
 
     # --- the HUD
     hud_objects, refs = hud.build({"game_manager": GAME_MANAGER, "ui_handler": UI_HANDLER,
@@ -240,7 +244,8 @@ def main():
     game_fields.update(refs.get("GameManager", {}))
     results_fields = {"game": GAME_MANAGER}
     results_fields.update(refs.get("Ui_Handler", {}))
-    mode_fields = {"managerScript": GAME_MANAGER, "megaRampThings": [],
+    stunt_objects, mega_ramp_things = stunt_scene.build()
+    mode_fields = {"managerScript": GAME_MANAGER, "megaRampThings": mega_ramp_things,
                    "cityJungle": ["Jungle", "Levels", "ParkedAmbulance", "ParkedVehicles", "CheckPoints", "LevelMusic"],
                    "city": "City", "stuntSky": "StuntSky", "rescueSky": "Sky"}
     mode_fields.update(refs.get("CheckForMode", {}))
@@ -276,7 +281,7 @@ def main():
         parked_vehicles(watch_panel),
         checkpoints(),
         level_music(),
-    ] + sounds()
+    ] + sounds() + stunt_objects
 
     scene = {"objects": objects}
     write_json(CONTENT, os.path.join(CONTENT, "scenes", "4_gameplay.json"), scene, """

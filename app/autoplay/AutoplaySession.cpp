@@ -127,6 +127,12 @@ void AutoplaySession::startLevel() {
                           (loaded.faults.empty() ? std::string("unknown fault") : loaded.faults.front()));
         return;
     }
+    if (pick.mode == GameMode::MegaRamp) {
+        // A stunt car of the garage for variety, as with the ambulances.
+        const int car = pick.index % Progress::kStuntCarCount;
+        Progress::setStuntCarOwned(car);
+        Progress::chooseStuntCar(car);
+    }
     pilot_ = makePilot(world_, pick, config_.grid ? config_.grid : cityGridOf(world_));
     if (!pilot_) {
         finish(false, "stopped: the autoplay has no pilot for " + pick.label());
@@ -142,7 +148,7 @@ void AutoplaySession::play() {
     const double elapsed = now - levelStartUnscaled_;
     GameManager* gm = GameManager::instance.get();
     game::Ui_Handler* ui = game::Ui_Handler::instance.get();
-    const int step = gm ? gm->WorkingCount : 0;
+    const int step = gm ? gm->WorkingCount : pilot_->step().value_or(0);
 
     if (ui && shown(ui->Complete_Pannel)) {
         finish(true, "completed");
@@ -158,7 +164,7 @@ void AutoplaySession::play() {
         finish(false, fmt::format("failed at step {}: {}", step, *failure));
         return;
     }
-    if (!gm && elapsed > config_.startLimit) {
+    if (!gm && pilot_->needsRescueController() && elapsed > config_.startLimit) {
         finish(false, "stopped at step 0: the rescue controller did not start (no GameManager.instance)");
         return;
     }
@@ -195,6 +201,7 @@ void AutoplaySession::finish(bool completed, const std::string& outcome) {
     r.outcome = outcome;
     r.gameSeconds = world_.time().time - levelStartScaled_;
     if (GameManager* gm = GameManager::instance.get()) r.steps = gm->WorkingCount;
+    if (pilot_ && pilot_->step()) r.steps = *pilot_->step();
     if (completed) {
         const RewardVerdict verdict = checkReward(pick.mode, pick.index, before_, ModeProgress::read(pick.mode));
         r.rewardRight = verdict.right;

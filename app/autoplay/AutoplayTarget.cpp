@@ -8,14 +8,19 @@ using game::GameMode;
 using game::Progress;
 
 std::string LevelPick::label() const {
-    return std::string(mode == GameMode::Jungle ? "Jungle " : "City ") + std::to_string(index + 1);
+    const char* name = mode == GameMode::MegaRamp ? "Mega Ramp " : mode == GameMode::Jungle ? "Jungle " : "City ";
+    return std::string(name) + std::to_string(index + 1);
 }
 
 bool parseAutoplayTarget(const std::string& text, std::vector<LevelPick>& levels, std::string& error) {
     levels.clear();
-    const std::string accepted = "expected rescue, city:N or jungle:N with N from 1 to 10, got \"" + text + "\"";
-    if (text == "rescue") {
-        for (GameMode mode : {GameMode::City, GameMode::Jungle})
+    const std::string accepted =
+        "expected rescue, stunt, all, city:N, jungle:N or stunt:N with N from 1 to 10, got \"" + text + "\"";
+    if (text == "rescue" || text == "stunt" || text == "all") {
+        std::vector<GameMode> modes{GameMode::City, GameMode::Jungle, GameMode::MegaRamp};
+        if (text == "rescue") modes.pop_back();
+        if (text == "stunt") modes = {GameMode::MegaRamp};
+        for (GameMode mode : modes)
             for (int i = 0; i < Progress::kLevelsPerMode; ++i) levels.push_back({mode, i});
         return true;
     }
@@ -31,6 +36,8 @@ bool parseAutoplayTarget(const std::string& text, std::vector<LevelPick>& levels
         pick.mode = GameMode::City;
     else if (mode == "jungle")
         pick.mode = GameMode::Jungle;
+    else if (mode == "stunt")
+        pick.mode = GameMode::MegaRamp;
     else {
         error = accepted;
         return false;

@@ -29,6 +29,13 @@ public:
     // Set once the pilot knows a player could not go on (a zone it cannot
     // reach, a button it cannot press), saying which and where.
     virtual const std::optional<std::string>& failure() const = 0;
+
+    // The step the level has come to, for a level without the rescue
+    // controller's step counter (a stunt course: route points passed).
+    virtual std::optional<int> step() const { return std::nullopt; }
+    // Whether the level is played under the rescue controller, which must
+    // have started by the session's start limit.
+    virtual bool needsRescueController() const { return true; }
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/autoplay/PilotFactory.h"
 
 #include "app/autoplay/RescuePilot.h"
+#include "app/autoplay/StuntPilot.h"
 
 namespace app {
 
@@ -12,6 +13,7 @@ std::unique_ptr<Pilot> makePilot(engine::World& world, const LevelPick& level, c
             options.grid = grid;
             return std::make_unique<RescuePilot>(world, options);
         }
+        case game::GameMode::MegaRamp: return std::make_unique<StuntPilot>(world);
         default: return nullptr;
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The pilot that plays a level of the autoplay's list: the rescue pilot for
-// City and Jungle levels. A mode with a pilot of its own adds it here.
+// City and Jungle levels, the stunt pilot for Mega Ramp. A mode with a pilot of its own adds it here.
 #include <memory>
 #include <optional>
 

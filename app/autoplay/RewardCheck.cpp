@@ -8,7 +8,9 @@ using game::GameMode;
 using game::Progress;
 
 namespace {
-std::string modeLabel(GameMode mode) { return mode == GameMode::Jungle ? "Jungle" : "City"; }
+std::string modeLabel(GameMode mode) {
+    return mode == GameMode::MegaRamp ? "Mega Ramp" : mode == GameMode::Jungle ? "Jungle" : "City";
+}
 }  // namespace
 
 ModeProgress ModeProgress::read(GameMode mode) {

@@ -21,6 +21,19 @@ TEST(AutoplayTarget, RescueIsTheTenCityLevelsThenTheTenJungleLevels) {
     EXPECT_EQ(levels.back().label(), "Jungle 10");
 }
 
+TEST(AutoplayTarget, StuntIsTheTenMegaRampLevelsAndAllIsTheThirty) {
+    std::vector<LevelPick> levels;
+    std::string error;
+    ASSERT_TRUE(parseAutoplayTarget("stunt", levels, error));
+    ASSERT_EQ(levels.size(), 10u);
+    EXPECT_EQ(levels.front().mode, GameMode::MegaRamp);
+    EXPECT_EQ(levels.back().label(), "Mega Ramp 10");
+    ASSERT_TRUE(parseAutoplayTarget("all", levels, error));
+    ASSERT_EQ(levels.size(), 30u);
+    EXPECT_EQ(levels[10].label(), "Jungle 1");
+    EXPECT_EQ(levels[20].label(), "Mega Ramp 1");
+}
+
 TEST(AutoplayTarget, OneLevelByThePlayersNumber) {
     struct Case {
         const char* text;
@@ -28,7 +41,8 @@ TEST(AutoplayTarget, OneLevelByThePlayersNumber) {
         int index;
     };
     for (const Case& c : {Case{"city:1", GameMode::City, 0}, Case{"city:3", GameMode::City, 2},
-                          Case{"jungle:7", GameMode::Jungle, 6}, Case{"jungle:10", GameMode::Jungle, 9}}) {
+                          Case{"jungle:7", GameMode::Jungle, 6}, Case{"jungle:10", GameMode::Jungle, 9},
+                          Case{"stunt:1", GameMode::MegaRamp, 0}, Case{"stunt:10", GameMode::MegaRamp, 9}}) {
         std::vector<LevelPick> levels;
         std::string error;
         ASSERT_TRUE(parseAutoplayTarget(c.text, levels, error)) << c.text;
@@ -40,12 +54,12 @@ TEST(AutoplayTarget, OneLevelByThePlayersNumber) {
 
 TEST(AutoplayTarget, BadValuesAreRefusedNamingTheValue) {
     for (const char* bad : {"", "city", "city:", "city:0", "city:11", "city:3x", "city:-1", "jungle:+2", "ramp:1",
-                            "City:1", "rescue:1", "city:1:2"}) {
+                            "City:1", "rescue:1", "city:1:2", "stunt:0", "stunt:11", "all:1"}) {
         std::vector<LevelPick> levels;
         std::string error;
         EXPECT_FALSE(parseAutoplayTarget(bad, levels, error)) << bad;
         EXPECT_NE(error.find(std::string("got \"") + bad + "\""), std::string::npos) << error;
-        EXPECT_NE(error.find("rescue, city:N or jungle:N"), std::string::npos) << error;
+        EXPECT_NE(error.find("rescue, stunt, all, city:N, jungle:N or stunt:N"), std::string::npos) << error;
     }
 }
 

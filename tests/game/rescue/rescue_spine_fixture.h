@@ -261,6 +261,8 @@ struct PlayWorld : AdsManagerFixture {
         stunt->time = std::move(times);
         GameObject& car = shown("StuntCar");
         car.AddComponent<Rigidbody>();
+        // The stored car (0 unless a test stores another) is cars[0].
+        stunt->cars = {&car};
         stunt->mainCar = &car;
         return stunt;
     }

@@ -116,10 +116,9 @@ TEST_F(UiHud, InMegaRampModeTheLimitComesFromTheStuntLevelTimes) {
     buildPlayScene();
     addStuntController(2, {10.0f, 20.0f, 45.0f});
     addTimer();
-    frames(1);
-    ads->TimeCount = true;
+    frames(1);  // the stunt controller's first frame starts the countdown
     run(5.0);
-    EXPECT_NEAR(timer->timeCount, 40.0f, 1e-3f);
+    EXPECT_NEAR(timer->timeCount, 40.0f - 1.0f / 60.0f, 1e-3f);
 }
 
 TEST_F(UiHud, AMissingLimitIsReportedAndNeverFailsTheLevel) {

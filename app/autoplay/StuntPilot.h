@@ -1,0 +1,85 @@
+#pragma once
+// Plays one Mega Ramp level as a player with the keys would: after the
+// diving opening it walks the robot (the on-foot stick) to the stunt start
+// or, on the pick-a-car levels, to the chosen car, and once the robot has
+// become the car it drives the course through the vehicle physics with
+// throttle, brake and steering, following the course's route points at the
+// speed each one asks for. A car that leaves the route (upside down, stuck,
+// or sliding off the deck) is put back with the RESPAWN button, pressed
+// through the screen as a finger would.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "app/autoplay/ButtonPresser.h"
+#include "app/autoplay/Pilot.h"
+#include "app/autoplay/PlayCounter.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+namespace game {
+class StuntGameManager;
+}  // namespace game
+
+namespace app {
+
+struct RoutePoint {
+    glm::vec3 at{0.0f};
+    float speed = 10.0f;  // m/s
+};
+
+// The route of a course: the children of its "Route" object, named
+// "NN@SPEED", in order. Empty when the course has none.
+std::vector<RoutePoint> courseRoute(const engine::GameObject& course);
+
+class StuntPilot : public Pilot {
+public:
+    explicit StuntPilot(engine::World& world);
+    ~StuntPilot();
+    StuntPilot(const StuntPilot&) = delete;
+    StuntPilot& operator=(const StuntPilot&) = delete;
+
+    void beforeFrame() override;
+    void levelOver(bool completed) override;
+
+    const std::string& activity() const override { return activity_; }
+    const std::vector<std::string>& notes() const override { return notes_; }
+    std::string progressMark() const override;
+    const PlayCounter& counter() const override { return counter_; }
+    const std::optional<std::string>& failure() const override { return failure_; }
+    std::optional<int> step() const override { return reached(); }
+    bool needsRescueController() const override { return false; }
+    int respawns() const { return respawns_; }
+    // The furthest route point passed, of how many.
+    int reached() const { return static_cast<int>(next_); }
+    int routeLength() const { return static_cast<int>(route_.size()); }
+
+private:
+    void note(const std::string& text);
+    void walk(game::StuntGameManager& stunt, engine::GameObject& robot);
+    void drive(game::StuntGameManager& stunt, engine::GameObject& car);
+    bool respawn(game::StuntGameManager& stunt, const std::string& why);
+    void stop();
+
+    engine::World& world_;
+    PlayCounter counter_;
+    std::optional<std::string> failure_;
+    ButtonPresser presser_;
+    std::string activity_ = "waiting for the stunt level to start";
+    std::vector<std::string> notes_;
+    std::vector<RoutePoint> route_;
+    std::size_t next_ = 1;  // the route point driven to
+    engine::Handle<engine::GameObject> walker_, car_;
+    double bestAt_ = 0;       // when the car last came nearer its next point
+    float bestDistance_ = 1e9f;
+    double upsideSince_ = -1;
+    double nextPress_ = 0;
+    int respawns_ = 0;
+};
+
+}  // namespace app
