@@ -37,6 +37,7 @@ except ImportError:  # the HUD is built separately; without it the scene has no 
     hud = None
 
 CONTENT = os.path.normpath(os.path.join(HERE, "..", "content"))
+ROOT = os.path.normpath(os.path.join(HERE, ".."))
 
 # Names the HUD's buttons call operations on: top-level objects of the scene.
 GAME_MANAGER, UI_HANDLER, FLY_CONTROLLER = "GameManager", "Ui_Handler", "FlyingCarController"
@@ -91,7 +92,7 @@ def cameras():
 
     player = follow_camera("PlayerCamera", comp("OrbitCamera", target="HeroRobot", distance=5.5, height=2.0,
                                                 verticalAngle=-15, minVerticalAngle=-70, maxVerticalAngle=40,
-                                                avoidCollisions=True, collisionRadius=0.3))
+                                                avoidCollisions=True, collisionRadius=0.3, minDistance=1.8))
     vehicle = follow_camera("VehicleCamera", comp("VehicleCamera", distance=10, height=4.2, lookHeight=1.6,
                                                   positionSmoothing=5, turnSmoothing=3))
     # While the ambulance flies: further back and higher up (it comes on and
@@ -169,6 +170,28 @@ def keep_from_old_scene(old, name):
     raise SystemExit(f"gen_play_scene.py: the old play scene has no {name!r} to keep")
 
 
+def write_city1_spot(path):
+    """The first city level's robot spot for the step script, so that the
+    place of the crash is written once (in levels.py)."""
+    x, z = levels.LEVEL1_ROBOT_SPOT
+    text = f"""#pragma once
+// Written by tools/gen_play_scene.py from tools/playscene/levels.py
+// (LEVEL1_ROBOT_SPOT): edit it there and run the generator again.
+// Where two steps of City level 1 put the robot, beside the ambulance
+// stopped at the crash on the highway (world x and z; it stands on the ground).
+
+namespace game {{
+
+inline constexpr float kCity1RobotSpotX = {x!r}f;
+inline constexpr float kCity1RobotSpotZ = {z!r}f;
+
+}}  // namespace game
+"""
+    with open(path, "w") as f:
+        f.write(text)
+    print("wrote", os.path.relpath(path, ROOT))
+
+
 def main():
     lvs = levels.all_levels()
     faults = levels.check(lvs)
@@ -197,6 +220,7 @@ def main():
     write_json(CONTENT, os.path.join(tdir, "JungleBackdrop.json"), jungle.template(levels.clearings(lvs)),
                f"{made}: the jungle west of the city.")
     music.write(os.path.join(CONTENT, "audio", "clips.json"))
+    write_city1_spot(os.path.join(ROOT, "game", "rescue", "City1Spot.h"))
 
     # --- the HUD
     if hud:

@@ -20,26 +20,17 @@ engine::UIRect inset(const engine::UIRect& r, float by) { return {r.min + by, r.
 
 }  // namespace
 
-float overlayScale(const glm::vec2& screen) {
-    if (screen.x <= 0 || screen.y <= 0) return 1.0f;
-    return std::sqrt((screen.x / kLayout.x) * (screen.y / kLayout.y));
-}
+float overlayScale(const glm::vec2& screen) { return packages::layoutScale(screen); }
 
 BannerLayout layoutBanner(const packages::ShownBanner& banner, const glm::vec2& screen) {
-    // Banner sizes are in the network's device-independent pixels: placed on
-    // the screen as the 1280 x 720 layout sees it, then scaled like the rest.
+    // Banner sizes are in the network's device-independent pixels.
     const float s = overlayScale(screen);
-    const glm::vec2 virt = screen / s;
-    const packages::AdRect a = banner.rectOn(static_cast<int>(std::lround(virt.x)), static_cast<int>(std::lround(virt.y)));
     BannerLayout out;
     out.id = banner.id;
-    // The network places banners from the top left, y down.
-    const float top = virt.y - static_cast<float>(a.y);
-    out.rect = {glm::vec2(static_cast<float>(a.x), top - static_cast<float>(a.height)) * s,
-                glm::vec2(static_cast<float>(a.x + a.width), top) * s};
+    out.rect = banner.screenRect(screen);
     out.label.text = banner.label;
     out.label.rect = inset(out.rect, 4.0f * s);
-    out.label.size = std::min(static_cast<float>(a.height) * 0.4f, 28.0f) * s;
+    out.label.size = std::min(out.rect.size().y / s * 0.4f, 28.0f) * s;
     out.label.color = kInk;
     return out;
 }
@@ -121,10 +112,12 @@ engine::UIRect minimapRect(const glm::vec4& viewport, const glm::vec2& screen) {
 }
 
 MinimapLayout layoutMinimap(const packages::Minimap& map, const std::vector<packages::MapMarkerView>& markers,
-                            const glm::vec2& screen) {
+                            const glm::vec2& screen, const glm::vec2& shift) {
     const float s = overlayScale(screen);
     MinimapLayout out;
     out.rect = minimapRect(map.viewport, screen);
+    out.rect.min += shift;
+    out.rect.max += shift;
     const glm::vec2 size = out.rect.size();
     for (const packages::MapMarkerView& v : markers) {
         const packages::MapMarker* marker = v.marker.get();

@@ -88,8 +88,9 @@ ConsentLayout layoutConsent(const packages::ShowingConsentForm& form, const glm:
 // top left of the 1280 x 720 layout) keeps its distance from the nearer
 // edges on screens of another shape.
 engine::UIRect minimapRect(const glm::vec4& viewport, const glm::vec2& screen);
+// `shift` (pixels) moves it with its HUD group out of the banners' way.
 MinimapLayout layoutMinimap(const packages::Minimap& map, const std::vector<packages::MapMarkerView>& markers,
-                            const glm::vec2& screen);
+                            const glm::vec2& screen, const glm::vec2& shift = glm::vec2(0.0f));
 
 // Everything shown this frame, bottom first.
 struct OverlayLayout {

@@ -5,6 +5,7 @@
 #include "app/render/UiFont.h"
 #include "engine/core/World.h"
 #include "engine/render/TextureLibrary.h"
+#include "engine/ui/SafeArea.h"
 
 namespace app {
 
@@ -29,7 +30,12 @@ OverlayLayout GameOverlays::layout(engine::World& world, const glm::vec2& screen
     out.scale = overlayScale(screen);
     if (packages::Minimap* map = packages::Minimap::instance();
         map && map->shown() && &map->gameObject().world() == &world)
-        out.minimap = layoutMinimap(*map, map->markersInView(), screen);
+    {
+        glm::vec2 shift(0.0f);
+        if (const auto* area = world.findSystem<engine::SafeArea>(); area && !map->safeAreaGroup.empty())
+            shift = area->groupShift(map->safeAreaGroup);
+        out.minimap = layoutMinimap(*map, map->markersInView(), screen, shift);
+    }
     if (auto* ads = world.findSystem<packages::AdNetwork>()) {
         for (const packages::ShownBanner& b : ads->banners()) out.banners.push_back(layoutBanner(b, screen));
         if (auto ad = ads->showing()) out.fullScreenAd = layoutFullScreenAd(*ad, screen);

@@ -122,6 +122,7 @@ HR_REGISTER_TYPE(Minimap, [](auto& t) {
     t.field("rotateWithTarget", &Minimap::rotateWithTarget);
     t.field("iconSize", &Minimap::iconSize);
     t.field("viewport", &Minimap::viewport);
+    t.field("safeAreaGroup", &Minimap::safeAreaGroup);
     t.op("SetViewSize", &Minimap::SetViewSize);
     t.op("SetIconSize", &Minimap::SetIconSize);
 });

@@ -42,6 +42,7 @@ public:
     bool rotateWithTarget = false;
     float iconSize = 24.0f;              // UI units of a marker of size 1
     glm::vec4 viewport{1040.0f, 20.0f, 220.0f, 220.0f};  // x, y (from the top left), width, height on the 1280 x 720 UI
+    std::string safeAreaGroup;           // the HUD group whose move out of the banners' way it follows
 
     // The game's minimap: the last one created, else any in the current
     // world (even inactive, as the play scene keeps it switched off until
