@@ -44,6 +44,19 @@ glm::vec2 unitOf(SafeAreaDirection d) {
     return {0.0f, 1.0f};
 }
 
+// Whether moving along `d` leads away from `cover`: an element moves out of
+// the covers that reach past it on the side it moves away from, never
+// through one ahead of it.
+bool behind(const UIRect& r, const UIRect& cover, SafeAreaDirection d) {
+    switch (d) {
+        case SafeAreaDirection::Up: return cover.min.y <= r.min.y;
+        case SafeAreaDirection::Down: return cover.max.y >= r.max.y;
+        case SafeAreaDirection::Left: return cover.max.x >= r.max.x;
+        case SafeAreaDirection::Right: return cover.min.x <= r.min.x;
+    }
+    return false;
+}
+
 // How far `r` must move along `d` to leave `cover` (it overlaps it now).
 float moveOut(const UIRect& r, const UIRect& cover, SafeAreaDirection d) {
     switch (d) {
@@ -113,7 +126,7 @@ void SafeArea::resolve(World&, const glm::vec2& screen) {
         for (int round = 0; round < 4; ++round) {
             float step = 0.0f;
             for (const UIRect& c : blocked)
-                if (rectsOverlap(r, c)) step = std::max(step, moveOut(r, c, e->direction));
+                if (rectsOverlap(r, c) && behind(r, c, e->direction)) step = std::max(step, moveOut(r, c, e->direction));
             if (step <= 0.0f) break;
             r.min += unit * step;
             r.max += unit * step;

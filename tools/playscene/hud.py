@@ -243,7 +243,8 @@ def hold_button(name, words, rect, color, press, release, key=None, ink=INK, siz
     return node(name, components, children, active)
 
 
-def card(name, rect, color, band_color, title, body=None, body_size=28, children=(), extra=(), buttons=True):
+def card(name, rect, color, band_color, title, body=None, body_size=28, children=(), extra=(), buttons=True,
+         moves=None):
     """A panel's card: a coloured band with the title on top, an optional
     line of text below it, then its own children (a row of buttons at the
     bottom unless `buttons` is off)."""
@@ -256,7 +257,9 @@ def card(name, rect, color, band_color, title, body=None, body_size=28, children
         room = height - 84 - 16 - (116 if buttons else 56)
         parts.append(node("Body", [place((0.5, 1), (0, -100), (width - 60, min(room, 120))),
                                    text(body, body_size, INK, fit=True)]))
-    return node(name, [rect, image(color, catches=False), avoid("Up")] + list(extra), parts + list(children))
+    # A card moves up out of the medium banner unless told otherwise.
+    moves = moves or avoid("Up")
+    return node(name, [rect, image(color, catches=False), moves] + list(extra), parts + list(children))
 
 
 def shade():
@@ -434,8 +437,11 @@ def build(ctx=None):
 
     # A parked vehicle the player drove up to: take it for a rewarded video.
     watch = "HUD/WatchVideoPanel"
-    hud_children.append(card("WatchVideoPanel", place((0, 0.5), (20, 60), (420, 290), (0, 0.5)), CREAM, BLUE,
-                             "Take this vehicle", "Watch a short video and drive it on this mission.", 24, [
+    # Under the tip line, clear of the sticks on both sides and the action
+    # button below; it goes down with the top row.
+    hud_children.append(card("WatchVideoPanel", place((0.5, 1), (0, -148), (420, 290), (0.5, 1)), CREAM, BLUE,
+                             "Take this vehicle", "Watch a short video and drive it on this mission.", 24,
+                             moves=avoid("Down", TOP_GROUP), children=[
         tap_button("WatchButton", "WATCH VIDEO", place((0.5, 0), (-92, 20), (200, 64)), GREEN,
                    [game("UnlockOnWatchVideo"), show(watch, False)], ink=WHITE, size=24),
         tap_button("NoThanksButton", "NO THANKS", place((0.5, 0), (108, 20), (170, 64)), SLATE,
@@ -454,7 +460,9 @@ def build(ctx=None):
 
     # ------------------------------------------------------------ panels
     panels = []
-    card_rect = place((0.5, 0.5), (0, 20), (640, 420))
+    # 400 high, so that on screens of every shape a card pushed up out of
+    # the medium banner's way still stays below the small one.
+    card_rect = place((0.5, 0.5), (0, 0), (640, 400))
 
     panels.append(node("InstructionPannel", [fill()], [
         shade(),
@@ -484,9 +492,9 @@ def build(ctx=None):
         "timeText": "HudPanels/Complete_Pannel/Card/Time/Value"}}
 
     def stat(name, caption, x):
-        return node(name, [place((0.5, 0), (x, 122), (250, 70)), image("#1d355714", catches=False)], [
-            node("Caption", [place((0.5, 1), (0, -4), (240, 26)), text(caption, 20, SLATE)]),
-            node("Value", [place((0.5, 0), (0, 4), (240, 40)), text("", 32, INK)])])
+        return node(name, [place((0.5, 0), (x, 114), (250, 64)), image("#1d355714", catches=False)], [
+            node("Caption", [place((0.5, 1), (0, -2), (240, 24)), text(caption, 18, SLATE)]),
+            node("Value", [place((0.5, 0), (0, 2), (240, 38)), text("", 30, INK)])])
 
     panels.append(node("Complete_Pannel", [fill(), hide_pause, summary], [
         shade(),
@@ -503,7 +511,7 @@ def build(ctx=None):
     panels.append(node("Fail_Pannel", [fill(), copy.deepcopy(hide_pause), reason], [
         shade(),
         card("Card", card_rect, CREAM, RED, "MISSION FAILED", "Don't give up, hero. Try again!", 30, children=[
-            node("Reason", [place((0.5, 0), (0, 130), (560, 50)), text("", 30, RED, fit=True)]),
+            node("Reason", [place((0.5, 0), (0, 120), (560, 50)), text("", 30, RED, fit=True)]),
             tap_button("HomeButton", "HOME", place((0.5, 0), (-110, 30), (170, 80)), SLATE, [result("MainMenu")],
                        key=BACK_KEY, ink=WHITE, size=32),
             tap_button("RestartButton", "RESTART", place((0.5, 0), (110, 30), (190, 80)), ORANGE,
