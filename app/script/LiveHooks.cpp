@@ -1,5 +1,9 @@
 #include "app/script/LiveHooks.h"
 
+#include <memory>
+
+#include "app/script/FingerHook.h"
+
 #include "engine/core/World.h"
 #include "engine/platform/Network.h"
 #include "engine/scenes/SceneManager.h"
@@ -78,6 +82,11 @@ ScriptHooks makeLiveHooks(engine::World& world, std::function<bool(const std::st
         }
         return true;
     };
+    auto finger = std::make_shared<ScriptFinger>(world);
+    h.fingerDown = [finger](engine::GameObject& go, float dx, float dy, std::string& error) {
+        return finger->down(go, {dx, dy}, error);
+    };
+    h.fingerUp = [finger] { finger->up(); };
     h.findBound = [&world](const std::string& type, const std::string& op) -> engine::GameObject* {
         for (engine::Button* b : world.findObjectsOfType<engine::Button>())
             if (b->isActiveAndEnabled() && buttonBinds(*b, type, op)) return &b->gameObject();

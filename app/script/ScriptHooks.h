@@ -22,6 +22,10 @@ struct ScriptHooks {
     // Buttons: fails when the object carries no interactable button.
     std::function<bool(engine::GameObject&, ButtonAction, std::string& error)> button;
     std::function<engine::GameObject*(const std::string& type, const std::string& operation)> findBound;
+    // A finger on an element's middle, through what covers it, slid by
+    // (dx, dy) layout units; fails when the element cannot be touched there.
+    std::function<bool(engine::GameObject&, float dx, float dy, std::string& error)> fingerDown;
+    std::function<void()> fingerUp;
     // The content of a text element, false when the object holds none.
     std::function<bool(engine::GameObject&, std::string& text)> readText;
     // Analytics events since the session started.

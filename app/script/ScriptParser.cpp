@@ -32,6 +32,7 @@ const std::map<std::string, Shape>& shapes() {
         {"press", {{A::Word}, {}}},
         {"release", {{A::Word}, {}}},
         {"hold", {{A::Word, A::Number}, {}}},
+        {"finger", {{A::Word, A::Number}, {A::Number, A::Number}}},
         {"call", {{A::Word, A::Word}, {A::Word}}},
         {"move", {{A::Word, A::Word}, {}}},
         {"network", {{A::OnOff}, {}}},
@@ -129,6 +130,8 @@ std::string checkCommand(ScriptCommand& c) {
         if (auto e = checkArg(a, c.args[i]); !e.empty()) return e;
     }
     if (c.name == "ads" && c.args[0] != "fill") return "expected \"ads fill on|off\"";
+    if (c.name == "finger" && c.args.size() == 3) return "expected \"finger PATH SECONDS [DX DY]\"";
+    if (c.name == "finger" && std::stod(c.args[1]) < 0) return "a duration cannot be negative";
     if (c.name == "ad-close" && !c.args.empty() && c.args[0] != "earned")
         return "expected \"ad-close\" or \"ad-close earned\"";
     if ((c.name == "frames" || c.name == "wait" || c.name == "wait-scaled" || c.name == "hold") &&

@@ -139,6 +139,11 @@ ScriptRunner::Step ScriptRunner::waitStep(const ScriptCommand& c) {
         if (h && hooks_.button && !hooks_.button(*h, ButtonAction::Release, err)) return fail(err);
         return Step::Done;
     }
+    if (c.name == "finger") {
+        if (t.unscaledTime + kEps < untilUnscaled_) return Step::Wait;
+        if (hooks_.fingerUp) hooks_.fingerUp();
+        return Step::Done;
+    }
     if (c.name == "until") {
         std::string got;
         if (conditionHolds(c, got)) return Step::Done;
@@ -208,6 +213,17 @@ ScriptRunner::Step ScriptRunner::run(const ScriptCommand& c) {
             return Step::Wait;
         }
         return Step::Done;
+    }
+    if (n == "finger") {
+        GameObject* go = object(a[0]);
+        if (!go) return Step::Fail;
+        if (!go->activeInHierarchy()) return fail("expected an active object, got an inactive one");
+        if (!hooks_.fingerDown) return fail("expected a screen to touch, got none in this build");
+        const float dx = a.size() > 2 ? std::stof(a[2]) : 0.0f, dy = a.size() > 3 ? std::stof(a[3]) : 0.0f;
+        std::string err;
+        if (!hooks_.fingerDown(*go, dx, dy, err)) return fail(err);
+        untilUnscaled_ = t.unscaledTime + std::stod(a[1]);
+        return waitStep(c);
     }
     if (n == "call") {
         GameObject* go = object(a[0]);
