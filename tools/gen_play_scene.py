@@ -229,6 +229,12 @@ def main():
     else:
         print("gen_play_scene.py: tools/playscene/hud.py not found; the scene has no HUD", file=sys.stderr)
         hud_objects, refs = [], {}
+    # The minimap draws the world's roads, tracks and river under its markers.
+    for o in hud_objects:
+        for child in o.get("children", []):
+            for c in child.get("components", []):
+                if c["type"] == "Minimap":
+                    c["fields"].update(wm.minimap_lines())
     watch_panel = refs.get("VehilcePlacedInCityScript", {}).get("WatchVideoPanel")
     call_button = refs.get("AmbulanceLevels", {}).get("CallButton")
 
