@@ -81,7 +81,7 @@ def hills(seed=13):
         # Keep the road, and the drive along it, clear of the hill's foot.
         if wm.distance_to_roads((x, z)) < r + 6:
             return
-        out.append(mesh(f"Hill{len(out)}", "sphere", (round(x, 2), round(-h * 0.35, 2), round(z, 2)),
+        out.append(mesh(f"Hill{len(out)}", "lowsphere", (round(x, 2), round(-h * 0.35, 2), round(z, 2)),
                         (round(2 * r, 2), round(2 * h, 2), round(2 * r * rng.uniform(0.8, 1.2), 2)), material,
                         rot=(0, round(rng.uniform(0, 180), 1), 0), layer=TERRAIN))
 
@@ -203,8 +203,8 @@ def tree_templates():
     def broad(name, crown):
         return obj(name, layer=TREES, children=[
             _trunk((0, 2.2, 0), (0.7, 2.2, 0.7)),
-            mesh("CrownA", "sphere", (0, 5.2, 0), (5.0, 3.6, 5.0), crown, layer=TREES),
-            mesh("CrownB", "sphere", (1.1, 6.3, 0.6), (3.2, 2.6, 3.2), crown, layer=TREES)])
+            mesh("CrownA", "lowsphere", (0, 5.2, 0), (5.0, 3.6, 5.0), crown, layer=TREES),
+            mesh("CrownB", "lowsphere", (1.1, 6.3, 0.6), (3.2, 2.6, 3.2), crown, layer=TREES)])
     h = 7.5
     fronds = [mesh(f"Frond{k}", "box", (round(math.sin(math.radians(a)) * 1.6, 3), h - 0.2,
                                        round(math.cos(math.radians(a)) * 1.6, 3)),
@@ -214,8 +214,8 @@ def tree_templates():
     kapok = obj("KapokTree", layer=TREES, children=[
         _trunk((0, 5.5, 0), (0.9, 5.5, 0.9)),
         mesh("Buttress", "cone", (0, 1.0, 0), (2.6, 2.0, 2.6), "Bark", layer=TREES),
-        mesh("CrownLow", "sphere", (0, 10.5, 0), (9.0, 2.6, 8.0), "DarkLeaves", layer=TREES),
-        mesh("CrownHigh", "sphere", (0.8, 12.2, -0.5), (6.5, 2.2, 6.0), "JungleLeaves", layer=TREES)])
+        mesh("CrownLow", "lowsphere", (0, 10.5, 0), (9.0, 2.6, 8.0), "DarkLeaves", layer=TREES),
+        mesh("CrownHigh", "lowsphere", (0.8, 12.2, -0.5), (6.5, 2.2, 6.0), "JungleLeaves", layer=TREES)])
     # A banana plant: no trunk to bump into, big light leaves fanning out.
     leaves = [mesh(f"Leaf{k}", "box", (round(math.sin(math.radians(a)) * 0.9, 3), 1.9,
                                       round(math.cos(math.radians(a)) * 0.9, 3)),
@@ -250,7 +250,7 @@ def _undergrowth(name, x, z, rng):
     if rng.random() < 0.35:
         return mesh(name, "cone", (round(x, 2), round(s * 0.5, 2), round(z, 2)),
                     (round(s * 1.2, 2), round(s, 2), round(s * 1.2, 2)), material, layer=TREES)
-    return mesh(name, "sphere", (round(x, 2), round(s * 0.35, 2), round(z, 2)),
+    return mesh(name, "lowsphere", (round(x, 2), round(s * 0.35, 2), round(z, 2)),
                 (round(s * 1.6, 2), round(s * 0.9, 2), round(s * 1.4, 2)), material, layer=TREES)
 
 
@@ -290,7 +290,7 @@ def vegetation(clearings, seed=5):
                 bushes.append(_undergrowth(f"Bush{len(bushes)}", x, z, rng))
             elif roll < 0.92:
                 s = rng.uniform(0.8, 1.8)
-                rocks.append(mesh(f"Rock{len(rocks)}", "sphere", (round(x, 2), s * 0.25, round(z, 2)),
+                rocks.append(mesh(f"Rock{len(rocks)}", "lowsphere", (round(x, 2), s * 0.25, round(z, 2)),
                                   (s * 1.4, s * 0.8, s * 1.1), "Rock", layer=TERRAIN))
     return [group("Trees", trees, layer=TREES), group("Bushes", bushes, layer=TREES), group("Rocks", rocks, layer=TERRAIN)]
 
