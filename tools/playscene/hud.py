@@ -467,7 +467,7 @@ def build(ctx=None):
     panels.append(node("InstructionPannel", [fill()], [
         shade(),
         card("Card", card_rect, CREAM, RED, "EMERGENCY!", children=[
-            node("InstructionText", [place((0.5, 1), (0, -100), (580, 190)), text("Listen to the call, then press PLAY.", 28, INK, fit=True)]),
+            node("InstructionText", [place((0.5, 1), (0, -96), (580, 176)), text("Listen to the call, then press PLAY.", 28, INK, fit=True)]),
             tap_button("PlayButton", "PLAY", place((0.5, 0), (0, 28), (280, 88)), GREEN, [game("GamePlay")],
                        key=PANEL_KEY, ink=WHITE, size=44),
         ]),
