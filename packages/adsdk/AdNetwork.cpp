@@ -240,7 +240,9 @@ std::vector<ShownBanner> AdNetwork::banners() const {
     std::vector<ShownBanner> out;
     for (const auto& s : bannerViews_) {
         if (!s->alive() || !s->visible || !s->hasContent) continue;
-        const auto [w, h] = s->size.resolve(Screen::width());
+        // Named by its size where it shows: in layout units, as it is placed.
+        const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+        const auto [w, h] = s->size.resolve(static_cast<int>(std::lround(screen.x / layoutScale(screen))));
         out.push_back(ShownBanner{s->id, s->unitId, s->size, s->position, s->customPosition,
                                   fmt::format("Test banner {}x{}", w, h)});
     }
