@@ -47,8 +47,11 @@ def check(generator, out):
     faults = []
     for path in written:
         rel = os.path.relpath(path, out)
-        committed = os.path.join(CONTENT, rel)
-        shown = os.path.join("content", rel)
+        if rel.startswith("@root" + os.sep):  # a generated source file, by its place in the repository
+            rel = rel[len("@root") + 1:]
+            committed, shown = os.path.join(ROOT, rel), rel
+        else:
+            committed, shown = os.path.join(CONTENT, rel), os.path.join("content", rel)
         if not os.path.exists(committed):
             faults.append(f"{shown}: written by {name} but not committed")
             continue

@@ -28,10 +28,11 @@ sys.path.insert(0, HERE)
 
 from playscene import hud, jungle, levels, music, robot, stunt_scene, vehicles, zones  # noqa: E402
 from playscene import worldmap as wm  # noqa: E402
-from playscene.files import output_from_args, read_json, write_json  # noqa: E402
+from playscene.files import output_from_args, read_json, write_json, write_text  # noqa: E402
 from playscene.parts import EFFECTS, PROPS, ZONES, comp, group, instance, obj, trigger_box, yaw_toward  # noqa: E402
 
 CONTENT = os.path.normpath(os.path.join(HERE, "..", "content"))
+ROOT = os.path.normpath(os.path.join(HERE, ".."))
 
 # Names the HUD's buttons call operations on: top-level objects of the scene.
 GAME_MANAGER, UI_HANDLER, FLY_CONTROLLER = "GameManager", "Ui_Handler", "FlyingCarController"
@@ -86,7 +87,7 @@ def cameras():
 
     player = follow_camera("PlayerCamera", comp("OrbitCamera", target="HeroRobot", distance=5.5, height=2.0,
                                                 verticalAngle=-15, minVerticalAngle=-70, maxVerticalAngle=40,
-                                                avoidCollisions=True, collisionRadius=0.3))
+                                                avoidCollisions=True, collisionRadius=0.3, minDistance=1.8))
     vehicle = follow_camera("VehicleCamera", comp("VehicleCamera", distance=10, height=4.2, lookHeight=1.6,
                                                   positionSmoothing=5, turnSmoothing=3))
     # While the ambulance flies: further back and higher up (it comes on and
@@ -164,6 +165,26 @@ def keep_from_old_scene(old, name):
     raise SystemExit(f"gen_play_scene.py: the old play scene has no {name!r} to keep")
 
 
+def write_city1_spot(path):
+    """The first city level's robot spot for the step script, so that the
+    place of the crash is written once (in levels.py)."""
+    x, z = levels.LEVEL1_ROBOT_SPOT
+    text = f"""#pragma once
+// Written by tools/gen_play_scene.py from tools/playscene/levels.py
+// (LEVEL1_ROBOT_SPOT): edit it there and run the generator again.
+// Where two steps of City level 1 put the robot, beside the ambulance
+// stopped at the crash on the highway (world x and z; it stands on the ground).
+
+namespace game {{
+
+inline constexpr float kCity1RobotSpotX = {x!r}f;
+inline constexpr float kCity1RobotSpotZ = {z!r}f;
+
+}}  // namespace game
+"""
+    write_text(path, text)
+
+
 def main():
     output_from_args()
     lvs = levels.all_levels()
@@ -198,9 +219,17 @@ def main():
     for folder, name, tree, note in stunt_scene.templates():
         write_json(CONTENT, os.path.join(CONTENT, folder, f"{name}.json"), tree, f"{made}: {note}")
 
+    write_city1_spot(os.path.join(ROOT, "game", "rescue", "City1Spot.h"))
+
     # --- the HUD
     hud_objects, refs = hud.build({"game_manager": GAME_MANAGER, "ui_handler": UI_HANDLER,
                                    "flying_car_controller": FLY_CONTROLLER})
+    # The minimap draws the world's roads, tracks and river under its markers.
+    for o in hud_objects:
+        for child in o.get("children", []):
+            for c in child.get("components", []):
+                if c["type"] == "Minimap":
+                    c["fields"].update(wm.minimap_lines())
     watch_panel = refs.get("VehilcePlacedInCityScript", {}).get("WatchVideoPanel")
     call_button = refs.get("AmbulanceLevels", {}).get("CallButton")
 

@@ -20,26 +20,17 @@ engine::UIRect inset(const engine::UIRect& r, float by) { return {r.min + by, r.
 
 }  // namespace
 
-float overlayScale(const glm::vec2& screen) {
-    if (screen.x <= 0 || screen.y <= 0) return 1.0f;
-    return std::sqrt((screen.x / kLayout.x) * (screen.y / kLayout.y));
-}
+float overlayScale(const glm::vec2& screen) { return packages::layoutScale(screen); }
 
 BannerLayout layoutBanner(const packages::ShownBanner& banner, const glm::vec2& screen) {
-    // Banner sizes are in the network's device-independent pixels: placed on
-    // the screen as the 1280 x 720 layout sees it, then scaled like the rest.
+    // Banner sizes are in the network's device-independent pixels.
     const float s = overlayScale(screen);
-    const glm::vec2 virt = screen / s;
-    const packages::AdRect a = banner.rectOn(static_cast<int>(std::lround(virt.x)), static_cast<int>(std::lround(virt.y)));
     BannerLayout out;
     out.id = banner.id;
-    // The network places banners from the top left, y down.
-    const float top = virt.y - static_cast<float>(a.y);
-    out.rect = {glm::vec2(static_cast<float>(a.x), top - static_cast<float>(a.height)) * s,
-                glm::vec2(static_cast<float>(a.x + a.width), top) * s};
+    out.rect = banner.screenRect(screen);
     out.label.text = banner.label;
     out.label.rect = inset(out.rect, 4.0f * s);
-    out.label.size = std::min(static_cast<float>(a.height) * 0.4f, 28.0f) * s;
+    out.label.size = std::min(out.rect.size().y / s * 0.4f, 28.0f) * s;
     out.label.color = kInk;
     return out;
 }
@@ -120,12 +111,62 @@ engine::UIRect minimapRect(const glm::vec4& viewport, const glm::vec2& screen) {
     return {min, min + size};
 }
 
+bool clipToSquare(glm::vec2& a, glm::vec2& b, float lo, float hi) {
+    // Liang-Barsky: the part of a + t (b - a), t in 0..1, inside the square.
+    float t0 = 0.0f, t1 = 1.0f;
+    const glm::vec2 d = b - a;
+    const float p[4] = {-d.x, d.x, -d.y, d.y};
+    const float q[4] = {a.x - lo, hi - a.x, a.y - lo, hi - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0f) {
+            if (q[i] < 0.0f) return false;
+            continue;
+        }
+        const float r = q[i] / p[i];
+        if (p[i] < 0.0f)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1) return false;
+    }
+    const glm::vec2 start = a;
+    a = start + d * t0;
+    b = start + d * t1;
+    return true;
+}
+
 MinimapLayout layoutMinimap(const packages::Minimap& map, const std::vector<packages::MapMarkerView>& markers,
-                            const glm::vec2& screen) {
+                            const glm::vec2& screen, const glm::vec2& shift) {
     const float s = overlayScale(screen);
     MinimapLayout out;
     out.rect = minimapRect(map.viewport, screen);
+    out.rect.min += shift;
+    out.rect.max += shift;
     const glm::vec2 size = out.rect.size();
+    if (map.viewSize > 0.0f && std::isfinite(map.viewSize)) {
+        const struct {
+            const std::vector<glm::vec4>* lines;
+            float width;
+            glm::vec4 color;
+        } kinds[] = {{&map.rivers, map.riverWidth, {0.24f, 0.6f, 0.9f, 0.95f}},
+                     {&map.tracks, map.trackWidth, {0.66f, 0.52f, 0.32f, 0.95f}},
+                     {&map.roads, map.roadWidth, {0.78f, 0.8f, 0.84f, 0.95f}}};
+        for (const auto& kind : kinds) {
+            // Kept inside the map by half its width, so no stretch draws past the frame.
+            const float half = std::min(0.2f, kind.width / map.viewSize * 0.5f);
+            for (const glm::vec4& l : *kind.lines) {
+                glm::vec2 a = map.toMap({l.x, 0.0f, l.y}), b = map.toMap({l.z, 0.0f, l.w});
+                if (!clipToSquare(a, b, half, 1.0f - half)) continue;
+                out.lines.push_back({out.rect.min + a * size, out.rect.min + b * size,
+                                     std::max(1.5f, kind.width / map.viewSize * size.x), kind.color});
+            }
+        }
+    }
+    out.player.position = out.rect.min + size * 0.5f;
+    out.player.size = std::max(8.0f, map.iconSize * 1.1f * s);
+    out.player.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    out.player.arrow = true;
+    out.player.heading = map.targetHeading();
     for (const packages::MapMarkerView& v : markers) {
         const packages::MapMarker* marker = v.marker.get();
         if (!marker) continue;

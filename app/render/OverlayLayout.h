@@ -72,10 +72,23 @@ struct MinimapMarkerLayout {
     float heading = 0.0f;      // degrees clockwise from up
 };
 
+// A stretch of road, track or river across the map, clipped to it.
+struct MinimapLineLayout {
+    glm::vec2 a{0.0f}, b{0.0f};  // pixels
+    float width = 1.0f;          // pixels
+    glm::vec4 color{1.0f};
+};
+
 struct MinimapLayout {
     engine::UIRect rect;
+    std::vector<MinimapLineLayout> lines;  // rivers first, then tracks, then roads
     std::vector<MinimapMarkerLayout> markers;
+    MinimapMarkerLayout player;            // an arrow in the middle, the way the followed object faces
 };
+
+// The part of the segment a-b (map coordinates) inside the square lo..hi,
+// or false when none of it is.
+bool clipToSquare(glm::vec2& a, glm::vec2& b, float lo, float hi);
 
 // Pixels per layout unit on `screen`: a 1280 x 720 layout scaled by the
 // geometric mean of the two ratios.
@@ -88,8 +101,9 @@ ConsentLayout layoutConsent(const packages::ShowingConsentForm& form, const glm:
 // top left of the 1280 x 720 layout) keeps its distance from the nearer
 // edges on screens of another shape.
 engine::UIRect minimapRect(const glm::vec4& viewport, const glm::vec2& screen);
+// `shift` (pixels) moves it with its HUD group out of the banners' way.
 MinimapLayout layoutMinimap(const packages::Minimap& map, const std::vector<packages::MapMarkerView>& markers,
-                            const glm::vec2& screen);
+                            const glm::vec2& screen, const glm::vec2& shift = glm::vec2(0.0f));
 
 // Everything shown this frame, bottom first.
 struct OverlayLayout {

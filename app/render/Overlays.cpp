@@ -5,6 +5,7 @@
 #include "app/render/UiFont.h"
 #include "engine/core/World.h"
 #include "engine/render/TextureLibrary.h"
+#include "engine/ui/SafeArea.h"
 
 namespace app {
 
@@ -29,7 +30,12 @@ OverlayLayout GameOverlays::layout(engine::World& world, const glm::vec2& screen
     out.scale = overlayScale(screen);
     if (packages::Minimap* map = packages::Minimap::instance();
         map && map->shown() && &map->gameObject().world() == &world)
-        out.minimap = layoutMinimap(*map, map->markersInView(), screen);
+    {
+        glm::vec2 shift(0.0f);
+        if (const auto* area = world.findSystem<engine::SafeArea>(); area && !map->safeAreaGroup.empty())
+            shift = area->groupShift(map->safeAreaGroup);
+        out.minimap = layoutMinimap(*map, map->markersInView(), screen, shift);
+    }
     if (auto* ads = world.findSystem<packages::AdNetwork>()) {
         for (const packages::ShownBanner& b : ads->banners()) out.banners.push_back(layoutBanner(b, screen));
         if (auto ad = ads->showing()) out.fullScreenAd = layoutFullScreenAd(*ad, screen);
@@ -95,14 +101,19 @@ void GameOverlays::button(const OverlayButtonBox& b, const glm::vec4& fill, cons
 void GameOverlays::drawMinimap(const MinimapLayout& map, float s, UiBatch& batch) {
     if (!dot_) dot_ = engine::Textures::get("circle:#ffffff:64");
     batch.rect(map.rect, {0.12f, 0.17f, 0.15f, 0.85f});
-    const glm::vec2 size = map.rect.size();
-    for (int i = 1; i < 4; ++i) {
-        const float f = static_cast<float>(i) / 4.0f;
-        const float x = map.rect.min.x + size.x * f, y = map.rect.min.y + size.y * f;
-        batch.rect({{x - 0.5f, map.rect.min.y}, {x + 0.5f, map.rect.max.y}}, {1, 1, 1, 0.08f});
-        batch.rect({{map.rect.min.x, y - 0.5f}, {map.rect.max.x, y + 0.5f}}, {1, 1, 1, 0.08f});
+    for (const MinimapLineLayout& l : map.lines) {
+        const glm::vec2 d = l.b - l.a;
+        const float len = glm::length(d);
+        if (len < 1e-3f) continue;
+        const glm::vec2 across = glm::vec2(-d.y, d.x) / len * (l.width * 0.5f);
+        triangles_.clear();
+        for (const glm::vec2& p : {l.a - across, l.b - across, l.b + across, l.a - across, l.b + across, l.a + across})
+            triangles_.push_back({p, {}, l.color});
+        batch.triangles(triangles_, UiSource::Plain);
     }
-    for (const MinimapMarkerLayout& m : map.markers) {
+    std::vector<MinimapMarkerLayout> darts = map.markers;
+    darts.push_back(map.player);  // the player's own arrow, on top
+    for (const MinimapMarkerLayout& m : darts) {
         const float r = m.size * 0.5f;
         if (!m.arrow) {
             const glm::vec2 edge{r + 1.5f * s};
@@ -117,6 +128,13 @@ void GameOverlays::drawMinimap(const MinimapLayout& map, float s, UiBatch& batch
         const glm::vec2 left = m.position - fwd * r * 0.9f - side * r * 0.85f;
         const glm::vec2 right = m.position - fwd * r * 0.9f + side * r * 0.85f;
         triangles_.clear();
+        if (&m == &darts.back()) {
+            // A dark rim, so the white arrow reads over a white road.
+            const float k = 1.35f;
+            const glm::vec2 c = m.position;
+            for (const glm::vec2& p : {tip, left, back, tip, back, right})
+                triangles_.push_back({c + (p - c) * k, {}, {0.0f, 0.0f, 0.0f, 0.7f}});
+        }
         for (const glm::vec2& p : {tip, left, back, tip, back, right}) triangles_.push_back({p, {}, m.color});
         batch.triangles(triangles_, UiSource::Plain);
     }

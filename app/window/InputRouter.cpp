@@ -3,7 +3,6 @@
 #include "engine/core/World.h"
 #include "engine/platform/Keyboard.h"
 #include "engine/platform/Screen.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/UIInput.h"
 
 #include <optional>
@@ -51,20 +50,6 @@ glm::vec2 InputRouter::fingerToScreen(float x, float y) const {
     return {x * static_cast<float>(engine::Screen::width()), (1.0f - y) * static_cast<float>(engine::Screen::height())};
 }
 
-void InputRouter::pressPauseButton() {
-    for (engine::Button* b : world_.findObjectsOfType<engine::Button>()) {
-        if (!b->isActiveAndEnabled() || !b->interactable) continue;
-        for (const auto& binding : b->onClick)
-            if (binding.operation == "GamePause") {
-                engine::Handle<engine::Button> keep(b);
-                b->press();
-                if (keep) keep->release();
-                if (keep) keep->click();
-                return;
-            }
-    }
-}
-
 void InputRouter::handle(const SDL_Event& e, SDL_Window* window) {
     auto& ui = world_.system<engine::UIInput>();
     switch (e.type) {
@@ -97,9 +82,9 @@ void InputRouter::handle(const SDL_Event& e, SDL_Window* window) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (auto key = keyOf(e.key.keysym.sym)) {
-                const bool down = e.type == SDL_KEYDOWN;
-                if (down && *key == engine::Key::Escape && !e.key.repeat) pressPauseButton();
-                engine::Keyboard::setDown(*key, down);
+                // Each event on its own, so a tap shorter than a frame counts
+                // (the key's repeats change nothing).
+                engine::Keyboard::setDown(*key, e.type == SDL_KEYDOWN);
             }
             break;
         case SDL_WINDOWEVENT:

@@ -1,7 +1,7 @@
 #pragma once
 // Turns the window's mouse, touch and key events into the game's input: UI
-// pointers (press and release, so held buttons work), the key state, and
-// Escape pressing the visible pause button.
+// pointers (press and release, so held buttons work) and the keys, event by
+// event (the buttons' own keys, Escape on PAUSE and HOME among them, tap them).
 #include <SDL2/SDL.h>
 #include <glm/glm.hpp>
 
@@ -26,7 +26,6 @@ public:
 private:
     glm::vec2 toScreen(int x, int y, SDL_Window* window) const;
     glm::vec2 fingerToScreen(float x, float y) const;
-    void pressPauseButton();
     engine::World& world_;
     std::function<bool(glm::vec2)> overlayPress_;
 };

@@ -17,14 +17,27 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string& er
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, width = config.width, height = config.height;
+    SDL_DisplayMode desktop{};
+    const bool whole = config.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0;
+    if (whole) {
+        // The window itself is made as big as the screen, borderless, before
+        // full screen is asked for: without a window manager to honour the
+        // request, the window would keep its size while the picture took
+        // the screen's, and only a corner of it would be seen.
+        flags |= SDL_WINDOW_BORDERLESS;
+        x = y = 0;
+        width = desktop.w;
+        height = desktop.h;
+    }
     std::unique_ptr<Window> w(new Window());
-    w->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                                  config.height, flags);
+    w->window_ = SDL_CreateWindow(config.title.c_str(), x, y, width, height, flags);
     if (!w->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
+    if (whole && SDL_SetWindowFullscreen(w->window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        engine::Log::warningf("window: full screen refused ({}); the window covers the screen instead", SDL_GetError());
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
         error = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
@@ -36,7 +49,7 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string& er
         return nullptr;
     }
     SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);
-    engine::Log::infof("window {}x{} on {} ({})", config.width, config.height,
+    engine::Log::infof("window {}x{}{} on {} ({})", w->width(), w->height(), whole ? " full screen" : "",
                        reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
                        reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     return w;

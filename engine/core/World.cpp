@@ -1,5 +1,7 @@
 #include "engine/core/World.h"
 
+#include "engine/platform/Keyboard.h"
+
 #include "engine/core/GuardedCall.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Scheduler.h"
@@ -570,6 +572,7 @@ void World::step(double realDelta) {
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->afterLateUpdate(*this);
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->draw(*this);
     routines_->resumeEndOfFrame();
+    Keyboard::endFrame();
     processDestroys(true);
     if (pendingLoad_) {
         auto loader = std::move(pendingLoad_);

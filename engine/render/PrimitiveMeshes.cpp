@@ -233,6 +233,8 @@ MeshPtr makePrimitive(std::string_view name) {
         m = makeBox();
     else if (name == "sphere")
         m = makeSphere();
+    else if (name == "lowsphere")  // faceted, for the many leafy crowns and bushes of a forest
+        m = makeSphere(10, 6);
     else if (name == "cylinder")
         m = makeCylinder();
     else if (name == "capsule")
@@ -265,7 +267,7 @@ MeshPtr Meshes::get(std::string_view name) {
     MeshPtr m = find(name);
     if (!m && meshStore().reported.emplace(std::string(name)).second)
         Log::warningf(
-            "unknown mesh \"{}\" (box, cube, sphere, cylinder, capsule, cone, plane, quad, ramp or one added)", name);
+            "unknown mesh \"{}\" (box, cube, sphere, lowsphere, cylinder, capsule, cone, plane, quad, ramp or one added)", name);
     return m;
 }
 
@@ -274,7 +276,7 @@ void Meshes::add(MeshPtr mesh) {
 }
 
 std::vector<std::string> Meshes::primitiveNames() {
-    return {"box", "cube", "sphere", "cylinder", "capsule", "cone", "plane", "quad", "ramp"};
+    return {"box", "cube", "sphere", "lowsphere", "cylinder", "capsule", "cone", "plane", "quad", "ramp"};
 }
 
 }  // namespace engine

@@ -62,7 +62,9 @@ UIRect screenRectOf(const GameObject& object, const glm::vec2& screen) {
         n.object = const_cast<GameObject*>(*it);
         detail::scanUIComponents(n);
         const glm::vec3 s = (*it)->transform().localScale();
-        space = childSpace(space, n.rect, {s.x, s.y});
+        const UISpace parent = space;
+        space = childSpace(parent, n.rect, {s.x, s.y});
+        if (n.shift) space.offset += parent.scale * n.shift->offset;
     }
     return space.screenRect();
 }

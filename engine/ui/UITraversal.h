@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/UILayout.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ struct UINode {
     RectTransform* rect = nullptr;
     Graphic* graphic = nullptr;  // the first graphic of the object
     Button* button = nullptr;
+    SafeAreaShift* shift = nullptr;  // moves the element clear of covers
     UISpace space;
 };
 
@@ -28,6 +30,7 @@ inline void scanUIComponents(UINode& n) {
     static const TypeInfo& rectType = typeInfoOf<RectTransform>();
     static const TypeInfo& graphicType = typeInfoOf<Graphic>();
     static const TypeInfo& buttonType = typeInfoOf<Button>();
+    static const TypeInfo& shiftType = typeInfoOf<SafeAreaShift>();
     for (const auto& c : n.object->components()) {
         const TypeInfo* t = c->type();
         if (!t || t == &transformType) continue;  // destroyed components leave the list at once
@@ -37,7 +40,9 @@ inline void scanUIComponents(UINode& n) {
             n.graphic = static_cast<Graphic*>(c.get());
         else if (!n.button && t == &buttonType)
             n.button = static_cast<Button*>(c.get());
-        else if (t->base && t->base != &graphicType) {  // a type derived further
+        else if (t == &shiftType) {
+            if (c->enabled()) n.shift = static_cast<SafeAreaShift*>(c.get());
+        } else if (t->base && t->base != &graphicType) {  // a type derived further
             if (!n.rect && t->isA(rectType))
                 n.rect = static_cast<RectTransform*>(c.get());
             else if (!n.graphic && t->isA(graphicType))
@@ -55,6 +60,7 @@ void visitUINode(GameObject& go, const UISpace& parent, Visit& visit) {
     scanUIComponents(n);
     const glm::vec3 s = go.transform().localScale();
     n.space = childSpace(parent, n.rect, {s.x, s.y});
+    if (n.shift) n.space.offset += parent.scale * n.shift->offset;
     visit(n);
     for (Transform* child : go.transform().children()) {
         GameObject& cg = child->gameObject();
@@ -69,6 +75,7 @@ bool testUINodeTopDown(GameObject& go, const UISpace& parent, Test& test) {
     scanUIComponents(n);
     const glm::vec3 s = go.transform().localScale();
     n.space = childSpace(parent, n.rect, {s.x, s.y});
+    if (n.shift) n.space.offset += parent.scale * n.shift->offset;
     const auto& children = go.transform().children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         GameObject& cg = (*it)->gameObject();

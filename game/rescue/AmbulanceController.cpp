@@ -1,5 +1,7 @@
 #include "game/rescue/AmbulanceController.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -178,6 +180,11 @@ void AmbulanceController::DoSomething() {
                           game->LevelCount, step);
         else if (Text* text = game->InstructionText.get())
             text->text = entry->WorkingText[static_cast<size_t>(step)];
+        // The drive is over: the step line already tells what comes next,
+        // rather than the drive's line until the working panel closes.
+        const std::size_t next = static_cast<std::size_t>(std::max(step, -1) + 1);
+        if (Text* line = game->WorkingText.get(); line && entry && next < entry->WorkingText.size())
+            line->text = entry->WorkingText[next];
     }
 
     // 4. The drive to the accident is over.

@@ -2,6 +2,7 @@
 // below; the levels that share a road (on foot to the hospital, the standard
 // driving road, the carrying road) are one row pattern plus a line of values
 // per level. Angles are degrees; "cam" is (horizontal, vertical).
+#include "game/rescue/City1Spot.h"
 #include "game/rescue/StepScript.h"
 
 #include <array>
@@ -83,14 +84,14 @@ LevelScript level0() {
     return {{
         {1, {zoneWP(0), cameraYaw(168), cam(358.7365f, -12.77355f), hideMediumBanner()},
             {show(Pullbutton), canvasOff(), cam(352.2883f, -10.57212f)}},
-        {2, {zoneD(0), instrumentCount(0), hide(Pullbutton), yaw(180), moveRobotTo(-395.0993f, 0, 191.0424f),
+        {2, {zoneD(0), instrumentCount(0), hide(Pullbutton), yaw(180), moveRobotTo(kCity1RobotSpotX, 0, kCity1RobotSpotZ),
              cameraYaw(-70.5f), cam(530.8007f, -8.68386f)},
             {canvasOff(), show(OpenVanDoor), cameraYaw(0), cam(0, -23)}},
         {3, {instrumentCount(0), show(PickInstrument)}, {}},
         {4, {hide(PickInstrument), zoneWP(0), yaw(180), cam(-19.92665f, -12.95614f)},
             {show(CuttingButton), canvasOff(), cam(348.6382f, -10.3581f)}},
         {5, {canvasOff(), show(pickpatient)}, {}},
-        {6, {zoneD(1), yaw(180), cameraYaw(-70.5f), cam(531.5658f, -3.99494f), moveRobotTo(-395.0993f, 0, 191.0424f)},
+        {6, {zoneD(1), yaw(180), cameraYaw(-70.5f), cam(531.5658f, -3.99494f), moveRobotTo(kCity1RobotSpotX, 0, kCity1RobotSpotZ)},
             {canvasOff(), show(StraitcherButton), cameraYaw(90), cam(0, -28)}},
         {7, {zoneD(2), cam(-3.739822f, -15.39186f), yaw(90)},
             {canvasOff(), show(DoorButton), interstitial()}},

@@ -1,5 +1,6 @@
 #include "game/ui/ButtonKey.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/GameObject.h"
@@ -40,18 +41,20 @@ void ButtonKey::Start() {
     if (!gameObject().GetComponent<Button>()) Log::warningf("ButtonKey on {}: no Button to tap", gameObject().path());
 }
 
-void ButtonKey::OnEnable() { wasDown_ = keyDown(); }
+void ButtonKey::OnEnable() { seen_ = presses(); }
 
-bool ButtonKey::keyDown() const {
+std::uint32_t ButtonKey::presses() const {
     auto it = keyNames().find(key);
-    return it != keyNames().end() && Keyboard::isDown(it->second);
+    return it == keyNames().end() ? 0 : Keyboard::pressCount(it->second);
 }
 
 void ButtonKey::Update() {
-    const bool down = keyDown();
-    const bool pressed = down && !wasDown_;
-    wasDown_ = down;
-    if (pressed) tap();
+    const std::uint32_t now = presses();
+    // Each press since the last frame taps once (a few at most: a key held
+    // down by a stuck driver must not flood the button).
+    const std::uint32_t taps = std::min<std::uint32_t>(now - seen_, 4);
+    seen_ = now;
+    for (std::uint32_t i = 0; i < taps && isActiveAndEnabled(); ++i) tap();
 }
 
 void ButtonKey::tap() {

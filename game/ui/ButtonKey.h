@@ -3,9 +3,10 @@
 // each time the key goes down the button is pressed, let go and clicked, as
 // a finger would, when the button can be tapped there and then — shown,
 // interactable, and not covered by something else (a panel's shade), so a
-// key never reaches a button the player can't see. A key that is already
-// down when the button shows (held from the button before it) waits to be
-// let go first.
+// key never reaches a button the player can't see. Presses are counted, so a
+// tap shorter than a frame still taps; a press made before the button
+// showed (the one that tapped the button before it) does not.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -26,9 +27,10 @@ public:
     void Update() override;
 
 private:
-    bool keyDown() const;
+    // The key's press count (0 for a key the game does not read).
+    std::uint32_t presses() const;
     void tap();
-    bool wasDown_ = false;
+    std::uint32_t seen_ = 0;
 };
 
 }  // namespace engine

@@ -51,6 +51,7 @@ bool TimerScript::readLimit() {
         }
         timeCount = entry->Timer;
     }
+    timeLimit_ = timeCount;
     counting_ = true;
     return true;
 }
@@ -66,8 +67,10 @@ void TimerScript::Update() {
 
     failed_ = true;
     ads->TimeCount = false;
-    if (Ui_Handler* ui = Ui_Handler::instance.get())
+    if (Ui_Handler* ui = Ui_Handler::instance.get()) {
+        ui->failReason = Ui_Handler::kTimeUp;
         ui->GameFail();
+    }
     else
         Log::warning("TimerScript: time is up but there is no result controller (Ui_Handler) to fail the level");
 }

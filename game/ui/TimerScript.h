@@ -23,6 +23,9 @@ public:
     void Start() override;
     void Update() override;
 
+    // Game seconds the countdown has run (0 before it has a limit).
+    float elapsed() const { return counting_ ? timeLimit_ - timeCount : 0.0f; }
+
 private:
     // Reads the time limit when its controller is there; true once read.
     bool readLimit();
@@ -30,6 +33,7 @@ private:
     bool limitRead_ = false;  // the limit is read (or known to be missing)
     bool counting_ = false;   // a limit was found, so the countdown may run
     bool failed_ = false;     // the level has been failed by the countdown
+    float timeLimit_ = 0.0f;
 };
 
 }  // namespace engine

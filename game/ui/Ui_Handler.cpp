@@ -133,7 +133,10 @@ void Ui_Handler::GameCompleted() {
     } else if (g) {
         level = mode == GameMode::Jungle ? g->LevelCount - GameManager::kFirstJungleLevel : g->LevelCount;
     }
-    if (level >= 0 && Progress::completeLevel(mode, level) && g) {
+    const int coinsBefore = Progress::coins();
+    const bool unlocked = level >= 0 && Progress::completeLevel(mode, level);
+    coinsEarned = Progress::coins() - coinsBefore;
+    if (unlocked && g) {
         setActive(g->PlayerCanvas, false);
         setActive(g->VehicleCanvas, false);
     }
@@ -172,6 +175,12 @@ void Ui_Handler::GameFail() {
 // ------------------------------------------------------------------ pause and resume
 
 void Ui_Handler::GamePause() {
+    GameManager* wired = game.get();
+    const AdmobAdsManager* m = ads();
+    if (!Pause_Pannel || !Pause_Pannel->activeSelf())
+        beforePause_ = BeforePause{wired && wired->VehicleMinimap && wired->VehicleMinimap->activeSelf(),
+                                   wired && wired->VehicleCanvas && wired->VehicleCanvas->activeSelf(),
+                                   m && m->TimeCount};
     setTimeCount(false);
     const GameMode mode = Progress::mode();
     if (!isPlayed(mode)) {
@@ -197,13 +206,18 @@ void Ui_Handler::GamePause() {
 }
 
 void Ui_Handler::Resume() {
-    setTimeCount(true);
+    // Resuming gives back what the pause took (all of it when nothing was
+    // paused): the countdown, the minimap and the driving controls each come
+    // back only if they were on, so a level's opening stays as it was.
+    const BeforePause before = beforePause_.value_or(BeforePause{true, true, true});
+    beforePause_.reset();
+    setTimeCount(before.countdown);
     setActive(Pause_Pannel, false);
     const GameMode mode = Progress::mode();
     GameManager* g = rescueOf(*this, "resume");
     if (mode == GameMode::MegaRamp)
         freezeStuntCar(false);
-    else if (GameManager::instance && g)
+    else if (GameManager::instance && g && before.minimap)
         setActive(g->VehicleMinimap, true);
     if (isPlayed(mode)) logResult("Resume_Level_", mode);
 
@@ -213,7 +227,7 @@ void Ui_Handler::Resume() {
         const GameObject* robot = g->Player.get();
         const FlyingCarController* fly = g->flyController.get();
         const GameObject* flying = fly ? fly->MianFlyingAmbulance.get() : nullptr;
-        if (robot && !robot->activeInHierarchy() && flying && !flying->activeInHierarchy())
+        if (robot && !robot->activeInHierarchy() && flying && !flying->activeInHierarchy() && before.drivingControls)
             setActive(g->VehicleCanvas, true);
     }
 

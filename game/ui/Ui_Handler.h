@@ -6,6 +6,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
+#include <optional>
+#include <string>
+
 namespace engine {
 class GameObject;
 class Text;
@@ -35,16 +38,37 @@ public:
     Handle<Text> levelNo;
     Handle<GameManager> game;
 
+    // What the result panels tell the player (our own, not wired): the coins
+    // the last completion paid, and why the level failed ("" when nothing
+    // said). The countdown and the failure zones set the reason before they
+    // fail the level.
+    int coinsEarned = 0;
+    std::string failReason;
+    static constexpr const char* kTimeUp = "Time ran out!";
+    static constexpr const char* kInWater = "You fell into the water!";
+
     void Awake() override;
     void Start() override;
 
     void GameCompleted();
+
     void GameFail();
     void GamePause();
     void Resume();
     void GameRestart();
     void Next();
     void MainMenu();
+
+private:
+    // What the play screen showed when the pause panel opened, so that
+    // resuming gives it back: resumed during a level's opening, neither the
+    // driving controls nor the minimap nor the countdown start.
+    struct BeforePause {
+        bool minimap = false;
+        bool drivingControls = false;
+        bool countdown = false;
+    };
+    std::optional<BeforePause> beforePause_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/SafeArea.h"
 #include "packages/adsdk/AdSimSettings.h"
 #include "packages/adsdk/AdState.h"
 #include "packages/adsdk/BannerView.h"
@@ -47,10 +48,34 @@ AdRect ShownBanner::rectOn(int screenWidth, int screenHeight) const {
     return placeBanner(size.resolve(screenWidth), position, customPosition, screenWidth, screenHeight);
 }
 
+float layoutScale(const glm::vec2& screen) {
+    if (screen.x <= 0 || screen.y <= 0) return 1.0f;
+    return std::sqrt((screen.x / 1280.0f) * (screen.y / 720.0f));
+}
+
+engine::UIRect ShownBanner::screenRect(const glm::vec2& screen) const {
+    const float s = layoutScale(screen);
+    const glm::vec2 virt = screen / s;
+    const AdRect a = rectOn(static_cast<int>(std::lround(virt.x)), static_cast<int>(std::lround(virt.y)));
+    // The network places banners from the top left, y down.
+    const float top = virt.y - static_cast<float>(a.y);
+    return {glm::vec2(static_cast<float>(a.x), top - static_cast<float>(a.height)) * s,
+            glm::vec2(static_cast<float>(a.x + a.width), top) * s};
+}
+
 AdNetwork::AdNetwork(World& world)
     : SimulatedService(world), rng_(AdSimConfig::read(Settings::current()).seed) {
     mediationFlags_[kMainAdapter];
     mediationFlags_[kVideoAdapter];
+    // The game lays its controls out in the room the banners leave.
+    world.system<engine::SafeArea>().setCoverSource(
+        "ads", [this](const glm::vec2& screen) { return bannerRects(screen); }, alive_);
+}
+
+std::vector<engine::UIRect> AdNetwork::bannerRects(const glm::vec2& screen) const {
+    std::vector<engine::UIRect> out;
+    for (const ShownBanner& b : banners()) out.push_back(b.screenRect(screen));
+    return out;
 }
 
 AdNetwork::~AdNetwork() {
@@ -215,7 +240,9 @@ std::vector<ShownBanner> AdNetwork::banners() const {
     std::vector<ShownBanner> out;
     for (const auto& s : bannerViews_) {
         if (!s->alive() || !s->visible || !s->hasContent) continue;
-        const auto [w, h] = s->size.resolve(Screen::width());
+        // Named by its size where it shows: in layout units, as it is placed.
+        const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+        const auto [w, h] = s->size.resolve(static_cast<int>(std::lround(screen.x / layoutScale(screen))));
         out.push_back(ShownBanner{s->id, s->unitId, s->size, s->position, s->customPosition,
                                   fmt::format("Test banner {}x{}", w, h)});
     }

@@ -10,6 +10,8 @@
 #include "packages/adsdk/AdTypes.h"
 #include "packages/adsdk/SimulatedService.h"
 
+#include "engine/ui/UIRect.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -50,7 +52,15 @@ struct ShownBanner {
     std::optional<std::pair<int, int>> customPosition;
     std::string label;  // "Test banner 320x50"
     AdRect rectOn(int screenWidth, int screenHeight) const;
+    // Where it shows on a screen of that many pixels, y up: placed on the
+    // screen as the 1280 x 720 layout sees it, then scaled like the game's
+    // canvases.
+    engine::UIRect screenRect(const glm::vec2& screen) const;
 };
+
+// Pixels per layout unit on a screen of that size: the 1280 x 720 layout
+// scaled by the geometric mean of the two ratios (as the game's canvases).
+float layoutScale(const glm::vec2& screen);
 
 class AdNetwork : public SimulatedService {
 public:
@@ -96,6 +106,8 @@ public:
     bool clickShowing();
     // Banners visible and holding an ad, oldest view first.
     std::vector<ShownBanner> banners() const;
+    // Their screen rectangles (what the game's layout keeps clear of).
+    std::vector<engine::UIRect> bannerRects(const glm::vec2& screen) const;
     // A click on a shown banner: clicked, opened, closed.
     bool clickBanner(std::uint64_t bannerId);
 
@@ -156,6 +168,7 @@ private:
     std::vector<std::weak_ptr<AdState>> states_;      // every ad made, to cut them loose on destruction
     std::vector<std::shared_ptr<AdState>> bannerViews_;  // banner views not destroyed, oldest first
     std::optional<Showing> showing_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // for the safe area's cover source
 };
 
 }  // namespace engine

@@ -16,28 +16,34 @@ namespace packages {
 namespace {
 
 // Whether a Bullet object stops the walker.
-bool blocks(const btCollisionObject* object, const Rigidbody* self, int layerMask) {
+bool under(const GameObject& object, const Transform* root) {
+    return root && (&object.transform() == root || object.transform().IsChildOf(*root));
+}
+
+bool blocks(const btCollisionObject* object, const Rigidbody* self, int layerMask, const Transform* passThrough = nullptr) {
     const auto* slot = static_cast<const PhysicsSlot*>(object->getUserPointer());
     if (!slot) return false;
     if (slot->kind == PhysicsSlot::Kind::Body) {
         const auto* body = static_cast<const BodySlot*>(slot);
-        if (body->rb == self) return false;
+        if (body->rb == self || under(body->rb->gameObject(), passThrough)) return false;
         return (layerMask & (1 << body->rb->gameObject().layer())) != 0;
     }
     const auto* collider = static_cast<const ColliderSlot*>(slot);
-    if (collider->trigger) return false;
+    if (collider->trigger || under(collider->collider->gameObject(), passThrough)) return false;
     return (layerMask & (1 << collider->collider->gameObject().layer())) != 0;
 }
 
 struct SweepFilter : btCollisionWorld::ClosestConvexResultCallback {
-    SweepFilter(const btVector3& from, const btVector3& to, const Rigidbody* s, int mask, const btVector3& dir)
-        : ClosestConvexResultCallback(from, to), self(s), layerMask(mask), direction(dir) {}
+    SweepFilter(const btVector3& from, const btVector3& to, const Rigidbody* s, int mask, const btVector3& dir,
+                const Transform* through)
+        : ClosestConvexResultCallback(from, to), self(s), layerMask(mask), direction(dir), passThrough(through) {}
     const Rigidbody* self;
     int layerMask;
     btVector3 direction;
+    const Transform* passThrough;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return blocks(static_cast<const btCollisionObject*>(proxy->m_clientObject), self, layerMask);
+        return blocks(static_cast<const btCollisionObject*>(proxy->m_clientObject), self, layerMask, passThrough);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
@@ -68,16 +74,19 @@ void CapsuleSweep::setShape(float radius, float height) {
     if (shape_ && radius == radius_ && height == height_) return;
     radius_ = radius;
     height_ = height;
-    shape_ = std::make_unique<btCapsuleShape>(radius, std::max(0.0f, height - 2.0f * radius));
+    if (height <= 2.0f * radius)
+        shape_ = std::make_unique<btSphereShape>(radius);
+    else
+        shape_ = std::make_unique<btCapsuleShape>(radius, height - 2.0f * radius);
 }
 
 SweepHit CapsuleSweep::cast(PhysicsWorld& physics, const Rigidbody* self, int layerMask, const glm::vec3& center,
-                            const glm::vec3& motion) const {
+                            const glm::vec3& motion, const Transform* passThrough) const {
     SweepHit out;
     const float length = glm::length(motion);
     if (!shape_ || !(length > 1e-7f)) return out;
     const btVector3 from = toBt(center), to = toBt(center + motion);
-    SweepFilter result(from, to, self, layerMask, toBt(motion / length));
+    SweepFilter result(from, to, self, layerMask, toBt(motion / length), passThrough);
     const btTransform start(btQuaternion::getIdentity(), from), end(btQuaternion::getIdentity(), to);
     physics.scene().bullet().convexSweepTest(shape_.get(), start, end, result, 0.0f);
     if (!result.hasHit()) return out;

@@ -8,11 +8,12 @@
 
 #include "engine/physics/RaycastHit.h"
 
-class btCapsuleShape;
+class btConvexShape;
 
 namespace engine {
 class PhysicsWorld;
 class Rigidbody;
+class Transform;
 }  // namespace engine
 #include "packages/Layer.h"
 
@@ -33,21 +34,23 @@ public:
     CapsuleSweep(const CapsuleSweep&) = delete;
     CapsuleSweep& operator=(const CapsuleSweep&) = delete;
 
-    // A capsule standing upright: `radius` and end-to-end `height`.
+    // A capsule standing upright: `radius` and end-to-end `height` (no taller
+    // than it is wide: a sphere).
     void setShape(float radius, float height);
     float radius() const { return radius_; }
     float height() const { return height_; }
 
     // Sweeps the capsule centred at `center` along `motion`. Touching
     // surfaces the motion leaves (or runs along) don't stop it.
+    // Colliders of objects under `passThrough` (when given) don't stop it either.
     SweepHit cast(PhysicsWorld& physics, const Rigidbody* self, int layerMask, const glm::vec3& center,
-                  const glm::vec3& motion) const;
+                  const glm::vec3& motion, const Transform* passThrough = nullptr) const;
     // The nearest surface along a ray, with the same filter.
     SweepHit ray(PhysicsWorld& physics, const Rigidbody* self, int layerMask, const glm::vec3& origin,
                  const glm::vec3& direction, float length) const;
 
 private:
-    std::unique_ptr<btCapsuleShape> shape_;
+    std::unique_ptr<btConvexShape> shape_;
     float radius_ = 0.0f;
     float height_ = 0.0f;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
 
 #include "packages/Layer.h"
@@ -70,22 +71,43 @@ void OrbitCamera::place(float dt, bool snap) {
         pivot_ = glm::mix(pivot_, wanted, 1.0f - std::exp(-followSmoothing * dt));
     placed_ = true;
 
-    const glm::vec3 back = rotation * glm::vec3(0.0f, 0.0f, -1.0f);
+    glm::vec3 back = rotation * glm::vec3(0.0f, 0.0f, -1.0f);
     float reach = distance;
-    if (avoidCollisions) reach = clearDistance(pivot_, back, distance);
-    transform().setPositionAndRotation(pivot_ + back * reach, rotation);
+    glm::quat look = rotation;
+    if (avoidCollisions) {
+        const float nearest = std::min(minDistance, distance);
+        reach = clearDistance(pivot_, back, distance);
+        // A wall closer than the nearest the camera may come: rise over the
+        // target in steps until the way back is clear (the steepest look
+        // down otherwise), never into the robot.
+        for (float v = verticalAngle - 10.0f; reach < nearest; v -= 10.0f) {
+            const float pitch = std::max(v, minVerticalAngle);
+            look = quatFromEuler({-pitch, horizontalAngle, 0.0f});
+            back = look * glm::vec3(0.0f, 0.0f, -1.0f);
+            reach = clearDistance(pivot_, back, distance);
+            if (pitch <= minVerticalAngle) break;
+        }
+        reach = std::max(reach, nearest);
+    }
+    transform().setPositionAndRotation(pivot_ + back * reach, look);
 }
 
 float OrbitCamera::clearDistance(const glm::vec3& from, const glm::vec3& back, float wanted) const {
     auto* physics = world().findSystem<PhysicsWorld>();
     const GameObject* followed = target.get();
     if (!physics || !followed || wanted <= 0.0f) return wanted;
-    for (const RaycastHit& hit : physics->raycastAll(from, back, wanted + collisionRadius, collisionMask)) {
-        const Transform* t = hit.transform();
-        if (t && (t == &followed->transform() || t->IsChildOf(followed->transform()))) continue;
-        return std::clamp(hit.distance - collisionRadius, std::min(minDistance, wanted), wanted);
-    }
-    return wanted;
+    // A sphere: a capsule as tall as it is wide.
+    const float radius = std::max(collisionRadius, 0.01f);
+    if (!sweep_) sweep_ = std::make_unique<CapsuleSweep>();
+    sweep_->setShape(radius, 2.0f * radius);
+    const SweepHit hit = sweep_->cast(*physics, followed->GetComponent<Rigidbody>(), collisionMask, from,
+                                      back * wanted, &followed->transform());
+    if (!hit.hit) return wanted;
+    // The cast stops a little short; the touched point tells the rest (the
+    // sphere's centre can come to the point's depth less the radius, never
+    // further, however sideways the touch).
+    const float touch = glm::dot(hit.point - from, back) - radius;
+    return std::clamp(std::max(hit.distance, touch), 0.0f, wanted);
 }
 
 HR_REGISTER_TYPE(OrbitCamera, [](auto& t) {

@@ -9,9 +9,14 @@
 //
 // Dragging orbits it: addDrag (or the drag provider, asked once a frame)
 // adds degrees, x to the horizontal angle and y to the vertical one, which
-// stays within its limits. Optionally it keeps out of walls: when something
-// solid lies between the pivot and the camera, the camera comes in front of it.
+// stays within its limits. Optionally it keeps out of walls: a sphere of
+// `collisionRadius` is cast from the pivot towards the camera (the target's
+// own colliders let it through) and the camera stops where it touches. It
+// never comes nearer the pivot than `minDistance`, which keeps it outside the
+// robot: when a wall stands closer than that, it rises over the target
+// (looking further down) until the way back is clear.
 #include <functional>
+#include <memory>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -19,6 +24,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/physics/RaycastHit.h"
+#include "packages/character/CapsuleSweep.h"
 #include "packages/character/FieldChecks.h"
 
 namespace engine {
@@ -45,7 +51,7 @@ public:
     float followSmoothing = 0.0f;  // per second; 0 keeps the pivot on the target
     bool avoidCollisions = false;
     float collisionRadius = 0.2f;  // kept between the camera and a wall
-    float minDistance = 0.5f;
+    float minDistance = 0.5f;      // nearest the camera comes to the pivot
     int collisionMask = kDefaultRaycastLayers;
 
     void setTarget(GameObject* t);
@@ -65,6 +71,7 @@ public:
 
 private:
     void place(float dt, bool snap);
+    // How far back along `back` a sphere can go from `from`, up to `wanted`.
     float clearDistance(const glm::vec3& from, const glm::vec3& back, float wanted) const;
 
     FieldChecks checks_{*this};
@@ -72,6 +79,7 @@ private:
     glm::vec2 drag_{0.0f};
     glm::vec3 pivot_{0.0f};
     bool placed_ = false;
+    mutable std::unique_ptr<CapsuleSweep> sweep_;  // made on first use
 };
 
 }  // namespace engine

@@ -69,6 +69,11 @@ float Minimap::viewHeading() const {
     return headingOf(t ? *t : transform());
 }
 
+float Minimap::targetHeading() const {
+    const Transform* t = target.get();
+    return headingOf(t ? *t : transform()) - viewHeading();
+}
+
 glm::vec2 Minimap::toMap(const glm::vec3& worldPosition) const {
     const glm::vec3 c = viewCenter();
     const glm::vec2 d(worldPosition.x - c.x, worldPosition.z - c.z);
@@ -122,6 +127,13 @@ HR_REGISTER_TYPE(Minimap, [](auto& t) {
     t.field("rotateWithTarget", &Minimap::rotateWithTarget);
     t.field("iconSize", &Minimap::iconSize);
     t.field("viewport", &Minimap::viewport);
+    t.field("safeAreaGroup", &Minimap::safeAreaGroup);
+    t.field("roads", &Minimap::roads);
+    t.field("tracks", &Minimap::tracks);
+    t.field("rivers", &Minimap::rivers);
+    t.field("roadWidth", &Minimap::roadWidth);
+    t.field("trackWidth", &Minimap::trackWidth);
+    t.field("riverWidth", &Minimap::riverWidth);
     t.op("SetViewSize", &Minimap::SetViewSize);
     t.op("SetIconSize", &Minimap::SetIconSize);
 });

@@ -42,6 +42,13 @@ public:
     bool rotateWithTarget = false;
     float iconSize = 24.0f;              // UI units of a marker of size 1
     glm::vec4 viewport{1040.0f, 20.0f, 220.0f, 220.0f};  // x, y (from the top left), width, height on the 1280 x 720 UI
+    std::string safeAreaGroup;           // the HUD group whose move out of the banners' way it follows
+    // What the map draws under its markers, as straight stretches (x0, z0,
+    // x1, z1 in world units) of a width each kind shares.
+    std::vector<glm::vec4> roads;        // paved roads and the highway
+    std::vector<glm::vec4> tracks;       // dirt tracks
+    std::vector<glm::vec4> rivers;
+    float roadWidth = 10.0f, trackWidth = 8.0f, riverWidth = 12.0f;
 
     // The game's minimap: the last one created, else any in the current
     // world (even inactive, as the play scene keeps it switched off until
@@ -63,6 +70,8 @@ public:
     float viewHeading() const;
     // Map coordinates of a world position, not clamped.
     glm::vec2 toMap(const glm::vec3& worldPosition) const;
+    // Where the followed object faces, in degrees clockwise from the map's top.
+    float targetHeading() const;
     // The showing markers inside the view, and those outside it that keep
     // to the border. An impossible view size gives none (with a message).
     std::vector<MapMarkerView> markersInView() const;

@@ -4,6 +4,7 @@
 // and the ambulances' patients, instruments and door points, the props the
 // actions change, and places where the robot and the ambulances stand on
 // the ground.
+#include "game/rescue/City1Spot.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -334,7 +335,7 @@ TEST_F(RescuePlayScene, EveryLevelHasItsOwnMusicAndTheStepsFindTheirSounds) {
 // The step script moves the robot to this world position on the first city
 // level (rows 2 and 6), then sends it to the ambulance's door points.
 TEST_F(RescuePlayScene, TheFirstLevelsRobotSpotIsBesideItsAmbulancesDoors) {
-    const glm::vec3 spot(-395.0993f, 0.0f, 191.0424f);
+    const glm::vec3 spot(kCity1RobotSpotX, 0.0f, kCity1RobotSpotZ);
     Transform* park = entry(0).vehiclePickPoint.get();
     ASSERT_NE(park, nullptr);
     for (const auto& t : game->Vehicles) {

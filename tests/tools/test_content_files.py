@@ -25,8 +25,11 @@ class WriteAndReadTest(unittest.TestCase):
             self.assertEqual(list(json.loads(text).items()),
                              [("note", "Written by a test: line two."), ("name", "Probe")])
             self.assertFalse(os.path.exists(target), "nothing is written into content/ itself")
+            # A generated source file of the repository goes apart, by its place.
+            self.assertEqual(files.output_path(os.path.join(files.ROOT, "game", "Spot.h")),
+                             os.path.join(out, files.SOURCE_PREFIX, "game", "Spot.h"))
             with self.assertRaises(ValueError):
-                files.output_path(os.path.join(files.CONTENT, "..", "elsewhere.json"))
+                files.output_path(os.path.join(files.ROOT, "..", "elsewhere.json"))
 
     def test_reading_a_file_with_comments_names_the_file(self):
         with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False) as f:

@@ -12,8 +12,11 @@ import os
 import sys
 
 CONTENT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content"))
+ROOT = os.path.dirname(CONTENT)
 
 _output = None  # the folder written in place of content/, or None
+# Where generated files outside content/ go inside the output folder.
+SOURCE_PREFIX = "@root"
 
 
 def output_from_args(argv=None):
@@ -32,7 +35,12 @@ def output_path(path):
     if _output is not None:
         rel = os.path.relpath(path, CONTENT)
         if rel.startswith(".."):
-            raise ValueError(f"{path} is not below {CONTENT}")
+            # A generated source file (e.g. game/rescue/City1Spot.h): kept
+            # apart under "@root/", by its place in the repository.
+            rel = os.path.relpath(path, ROOT)
+            if rel.startswith(".."):
+                raise ValueError(f"{path} is not below {ROOT}")
+            rel = os.path.join(SOURCE_PREFIX, rel)
         path = os.path.join(_output, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     return path

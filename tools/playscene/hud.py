@@ -94,6 +94,10 @@ PANEL_KEY = "Enter"
 FLIGHT_KEY = "F"
 JUMP_KEY = "Space"
 RESTART_KEY = "R"
+# Back one screen: HOME on the result panels; it closes the pause panel.
+BACK_KEY = "Escape"
+# How a key is written in a hint.
+KEY_NAMES = {"Escape": "Esc"}
 
 # The action buttons of the rescue controller: field and object name,
 # label, and the operation a tap calls. The two held ones are below. No step
@@ -127,6 +131,22 @@ def place(anchor, pos, size, pivot=None):
     return {"type": "RectTransform", "fields": {
         "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot or anchor),
         "anchoredPosition": list(pos), "sizeDelta": list(size)}}
+
+
+# The HUD's groups that move out of the way of a banner ad, and which way:
+# the top row (and what sits under it on the right) goes down from the small
+# banner at the top; the steering, flying and walking sticks on the bottom
+# left go up above the medium banner there.
+TOP_GROUP = "top"
+BOTTOM_LEFT_GROUP = "bottomLeft"
+
+
+def avoid(direction, group=None):
+    """Moves the element (and its children) clear of shown banners."""
+    fields = {"direction": direction}
+    if group:
+        fields["group"] = group
+    return {"type": "SafeAreaShift", "fields": fields}
 
 
 def fill(inset=0):
@@ -181,11 +201,13 @@ def show(path, on=True):
 
 def key_hint(key, ink=INK):
     """The key's name in the button's corner (drawn, never pressed)."""
+    shown = KEY_NAMES.get(key, key)
     return node("KeyHint", [place((1, 0), (-8, 6), (90, 24), (1, 0)),
-                            text("[" + key + "]", 16, ink, "LowerRight")])
+                            text("[" + shown + "]", 16, ink, "LowerRight")])
 
 
-def tap_button(name, words, rect, color, calls, key=None, ink=INK, size=30, active=True, extra=(), text_left=0):
+def tap_button(name, words, rect, color, calls, key=None, ink=INK, size=30, active=True, extra=(), text_left=0,
+               moves=None, keys=()):
     """A button that acts when tapped (pressed and let go over it).
     `text_left` keeps the label clear of an icon on the button's left."""
     words_node = label(words, size, ink)
@@ -195,14 +217,19 @@ def tap_button(name, words, rect, color, calls, key=None, ink=INK, size=30, acti
             "sizeDelta": [-text_left - 8, -8]}}
     children = [words_node] + list(extra)
     components = [rect, image(color), {"type": "Button", "fields": {"onClick": calls}}]
+    if moves:
+        components.append(moves)
     if key:
         # The key taps it like a finger, only while the player can see it.
         components.append({"type": "ButtonKey", "fields": {"key": key}})
         children.append(key_hint(key, ink))
+    # Further keys that tap it, without a hint of their own.
+    for more in keys:
+        components.append({"type": "ButtonKey", "fields": {"key": more}})
     return node(name, components, children, active)
 
 
-def hold_button(name, words, rect, color, press, release, key=None, ink=INK, size=30, active=True):
+def hold_button(name, words, rect, color, press, release, key=None, ink=INK, size=30, active=True, moves=None):
     """A button that acts while held: press when the finger (or key) goes
     down, release when it lets go."""
     fields = {"onPress": press, "onRelease": release}
@@ -210,10 +237,14 @@ def hold_button(name, words, rect, color, press, release, key=None, ink=INK, siz
     if key:
         fields["key"] = key
         children.append(key_hint(key, ink))
-    return node(name, [rect, image(color), {"type": "TouchButton", "fields": fields}], children, active)
+    components = [rect, image(color), {"type": "TouchButton", "fields": fields}]
+    if moves:
+        components.append(moves)
+    return node(name, components, children, active)
 
 
-def card(name, rect, color, band_color, title, body=None, body_size=28, children=(), extra=(), buttons=True):
+def card(name, rect, color, band_color, title, body=None, body_size=28, children=(), extra=(), buttons=True,
+         moves=None):
     """A panel's card: a coloured band with the title on top, an optional
     line of text below it, then its own children (a row of buttons at the
     bottom unless `buttons` is off)."""
@@ -226,7 +257,9 @@ def card(name, rect, color, band_color, title, body=None, body_size=28, children
         room = height - 84 - 16 - (116 if buttons else 56)
         parts.append(node("Body", [place((0.5, 1), (0, -100), (width - 60, min(room, 120))),
                                    text(body, body_size, INK, fit=True)]))
-    return node(name, [rect, image(color, catches=False)] + list(extra), parts + list(children))
+    # A card moves up out of the medium banner unless told otherwise.
+    moves = moves or avoid("Up")
+    return node(name, [rect, image(color, catches=False), moves] + list(extra), parts + list(children))
 
 
 def shade():
@@ -261,13 +294,15 @@ def build(ctx=None):
                              active=False))
 
     # Top left: the level label and the countdown.
-    hud_children.append(node("LevelPlate", [place((0, 1), (20, -20), (220, 64)), image(PLATE, catches=False)],
+    hud_children.append(node("LevelPlate", [place((0, 1), (20, -20), (220, 64)), image(PLATE, catches=False),
+                                             avoid("Down", TOP_GROUP)],
                              [node("Caption", [place((0, 0.5), (14, 0), (100, 50), (0, 0.5)),
                                                text("LEVEL", 24, WHITE, "MiddleLeft")]),
                               node("LevelText", [place((1, 0.5), (-16, 0), (100, 56), (1, 0.5)),
                                                  text("1", 42, WHITE, "MiddleRight")])]))
     hud_children.append(node("TimerPlate",
                              [place((0, 1), (256, -20), (180, 64)), image("#e63946e0", catches=False),
+                              avoid("Down", TOP_GROUP),
                               {"type": "TimerScript", "fields": {"timerText": "HUD/TimerPlate/TimerText"}}],
                              [node("Caption", [place((0, 0.5), (12, 0), (70, 50), (0, 0.5)),
                                                text("TIME", 20, "#ffe3e3", "MiddleLeft")]),
@@ -277,31 +312,35 @@ def build(ctx=None):
     # Top middle: where the small banner shows, and the tip line under it.
     hud_children.append(node("Banner", [place((0.5, 1), (0, 0), (340, 60))]))
     hud_children.append(node("TipLine", [place((0.5, 1), (0, -100), (760, 38)), image("#00000070", catches=False),
+                                         avoid("Down", TOP_GROUP),
                                          {"type": "ShowTip", "fields": {"text": "HUD/TipLine/TipText"}}],
                              [node("TipText", [fill(6), text("", 22, GOLD, fit=True)])]))
 
     # Top right: music, siren and pause.
     hud_children.append(tap_button("MusicButton", "NEXT SONG", place((1, 1), (-282, -20), (150, 64)), CREAM,
-                                   [game("ShuffleSound")], size=24))
+                                   [game("ShuffleSound")], size=24, moves=avoid("Down", TOP_GROUP)))
     hud_children.append(tap_button("SirenButton", "SIREN", place((1, 1), (-146, -20), (124, 64)), CREAM,
-                                   [game("AmbulanceSound")], size=24, text_left=38,
+                                   [game("AmbulanceSound")], size=24, text_left=38, moves=avoid("Down", TOP_GROUP),
                                    extra=[node("Lamp", [place((0, 0.5), (10, 0), (26, 26), (0, 0.5)),
                                                         image(WHITE, SIREN_OFF, catches=False)])]))
     hud_children.append(tap_button("PauseButton", "PAUSE", place((1, 1), (-20, -20), (114, 64)), CREAM,
-                                   [result("GamePause")], size=24))
+                                   [result("GamePause")], key=BACK_KEY, size=24,
+                                   moves=avoid("Down", TOP_GROUP)))
 
     # The minimap (drawn by the window in the viewport's place), hidden until play starts.
     hud_children.append(node("VehicleMinimap", [{"type": "Minimap", "fields": {
-        "viewSize": 140, "iconSize": 20, "viewport": [1060, 100, 200, 200]}}], active=False))
+        "viewSize": 140, "iconSize": 20, "viewport": [1060, 100, 200, 200],
+        "safeAreaGroup": TOP_GROUP}}], active=False))
 
     # Bottom middle: the step line.
-    hud_children.append(node("StepLine", [place((0.5, 0), (0, 24), (560, 56)), image("#000000a0", catches=False)],
+    hud_children.append(node("StepLine", [place((0.5, 0), (0, 24), (500, 56)), image("#000000a0", catches=False)],
                              [node("StepText", [fill(8), text("Get ready, hero!", 26, GOLD, fit=True)])]))
 
     # On foot: stick bottom left (child 0), run, fly mode, jump (child 3), down.
     hud_children.append(node("PlayerCanvas", [fill()], [
         node("Joystick", [place((0, 0), (60, 60), (200, 200)), image("#ffffff40", "circle:#ffffff:128"),
-                          {"type": "VirtualJoystick", "fields": {"radius": 90, "knob": "HUD/PlayerCanvas/Joystick/Knob"}}],
+                          {"type": "VirtualJoystick", "fields": {"radius": 90, "knob": "HUD/PlayerCanvas/Joystick/Knob"}},
+                          avoid("Up", BOTTOM_LEFT_GROUP)],
              [node("Knob", [place((0.5, 0.5), (0, 0), (90, 90)), image(CREAM, "circle:#ffffff:128", catches=False)]),
               node("Caption", [place((0.5, 1), (0, 30), (200, 28)),
                                text("MOVE", 20, WHITE)])]),
@@ -322,15 +361,16 @@ def build(ctx=None):
 
     hud_children.append(node("VehicleCanvas", [fill(), {"type": "DrivingButtons"}], [
         hold_button("LeftButton", "< LEFT", place((0, 0), (30, 30), (150, 150)), CREAM,
-                    [drive("LeftOn")], [drive("LeftOff")]),
+                    [drive("LeftOn")], [drive("LeftOff")], moves=avoid("Up", BOTTOM_LEFT_GROUP)),
         hold_button("RightButton", "RIGHT >", place((0, 0), (200, 30), (150, 150)), CREAM,
-                    [drive("RightOn")], [drive("RightOff")]),
+                    [drive("RightOn")], [drive("RightOff")], moves=avoid("Up", BOTTOM_LEFT_GROUP)),
         hold_button("BrakeButton", "BRAKE", place((1, 0), (-200, 30), (150, 120)), RED,
                     [drive("BrakeOn")], [drive("BrakeOff")], ink=WHITE),
         hold_button("GasButton", "GAS", place((1, 0), (-30, 30), (150, 170)), GREEN,
                     [drive("GasOn")], [drive("GasOff")], ink=WHITE, size=36),
         tap_button("FlyButton", "TAKE OFF", place((1, 1), (-20, -316), (170, 64)), BLUE,
-                   [flight("FlyControlsHandler")], key=FLIGHT_KEY, ink=WHITE, size=26),
+                   [flight("FlyControlsHandler")], key=FLIGHT_KEY, ink=WHITE, size=26,
+                   moves=avoid("Down", TOP_GROUP)),
     ], active=False))
 
     # Flying: forward, turn and back on the left, up and down on the right, land on the right.
@@ -338,20 +378,21 @@ def build(ctx=None):
         return call("HUD/FlyControls", "FlyingButtons", op)
 
     hud_children.append(node("FlyControls", [fill(), {"type": "FlyingButtons"}], [
-        hold_button("ForwardButton", "FORWARD", place((0, 0), (115, 270), (150, 90)), CREAM,
-                    [fly_button("ForwardOn")], [fly_button("ForwardOff")], size=24),
-        hold_button("TurnLeftButton", "< TURN", place((0, 0), (30, 150), (150, 100)), CREAM,
-                    [fly_button("TurnLeftOn")], [fly_button("TurnLeftOff")], size=26),
-        hold_button("TurnRightButton", "TURN >", place((0, 0), (200, 150), (150, 100)), CREAM,
-                    [fly_button("TurnRightOn")], [fly_button("TurnRightOff")], size=26),
-        hold_button("BackButton", "BACK", place((0, 0), (115, 30), (150, 100)), CREAM,
-                    [fly_button("BackOn")], [fly_button("BackOff")], size=26),
+        hold_button("ForwardButton", "FORWARD", place((0, 0), (115, 210), (150, 80)), CREAM,
+                    [fly_button("ForwardOn")], [fly_button("ForwardOff")], size=24, moves=avoid("Up", BOTTOM_LEFT_GROUP)),
+        hold_button("TurnLeftButton", "< TURN", place((0, 0), (30, 120), (150, 80)), CREAM,
+                    [fly_button("TurnLeftOn")], [fly_button("TurnLeftOff")], size=26, moves=avoid("Up", BOTTOM_LEFT_GROUP)),
+        hold_button("TurnRightButton", "TURN >", place((0, 0), (200, 120), (150, 80)), CREAM,
+                    [fly_button("TurnRightOn")], [fly_button("TurnRightOff")], size=26, moves=avoid("Up", BOTTOM_LEFT_GROUP)),
+        hold_button("BackButton", "BACK", place((0, 0), (115, 30), (150, 80)), CREAM,
+                    [fly_button("BackOn")], [fly_button("BackOff")], size=26, moves=avoid("Up", BOTTOM_LEFT_GROUP)),
         hold_button("UpButton", "UP", place((1, 0), (-30, 150), (150, 110)), GREEN,
                     [fly_button("UpOn")], [fly_button("UpOff")], ink=WHITE, size=34),
         hold_button("DownButton", "DOWN", place((1, 0), (-30, 30), (150, 100)), ORANGE,
                     [fly_button("DownOn")], [fly_button("DownOff")], size=30),
         tap_button("GroundButton", "LAND", place((1, 1), (-20, -316), (170, 64)), BLUE,
-                   [flight("GroundControlsHandler")], key=FLIGHT_KEY, ink=WHITE, size=28, active=False),
+                   [flight("GroundControlsHandler")], key=FLIGHT_KEY, ink=WHITE, size=28, active=False,
+                   moves=avoid("Down", TOP_GROUP)),
     ], active=False))
 
     # The action buttons: one spot above the step line, one button at a time.
@@ -396,8 +437,11 @@ def build(ctx=None):
 
     # A parked vehicle the player drove up to: take it for a rewarded video.
     watch = "HUD/WatchVideoPanel"
-    hud_children.append(card("WatchVideoPanel", place((0, 0.5), (20, 60), (420, 290), (0, 0.5)), CREAM, BLUE,
-                             "Take this vehicle", "Watch a short video and drive it on this mission.", 24, [
+    # Under the tip line, clear of the sticks on both sides and the action
+    # button below; it goes down with the top row.
+    hud_children.append(card("WatchVideoPanel", place((0.5, 1), (0, -148), (420, 290), (0.5, 1)), CREAM, BLUE,
+                             "Take this vehicle", "Watch a short video and drive it on this mission.", 24,
+                             moves=avoid("Down", TOP_GROUP), children=[
         tap_button("WatchButton", "WATCH VIDEO", place((0.5, 0), (-92, 20), (200, 64)), GREEN,
                    [game("UnlockOnWatchVideo"), show(watch, False)], ink=WHITE, size=24),
         tap_button("NoThanksButton", "NO THANKS", place((0.5, 0), (108, 20), (170, 64)), SLATE,
@@ -416,12 +460,14 @@ def build(ctx=None):
 
     # ------------------------------------------------------------ panels
     panels = []
-    card_rect = place((0.5, 0.5), (0, 20), (640, 420))
+    # 400 high, so that on screens of every shape a card pushed up out of
+    # the medium banner's way still stays below the small one.
+    card_rect = place((0.5, 0.5), (0, 0), (640, 400))
 
     panels.append(node("InstructionPannel", [fill()], [
         shade(),
         card("Card", card_rect, CREAM, RED, "EMERGENCY!", children=[
-            node("InstructionText", [place((0.5, 1), (0, -100), (580, 190)), text("Listen to the call, then press PLAY.", 28, INK, fit=True)]),
+            node("InstructionText", [place((0.5, 1), (0, -96), (580, 176)), text("Listen to the call, then press PLAY.", 28, INK, fit=True)]),
             tap_button("PlayButton", "PLAY", place((0.5, 0), (0, 28), (280, 88)), GREEN, [game("GamePlay")],
                        key=PANEL_KEY, ink=WHITE, size=44),
         ]),
@@ -435,36 +481,53 @@ def build(ctx=None):
     ], active=False))
 
     home = tap_button("HomeButton", "HOME", place((0.5, 0), (-200, 30), (170, 80)), SLATE, [result("MainMenu")],
-                      ink=WHITE, size=32)
+                      key=BACK_KEY, ink=WHITE, size=32)
     restart_left = tap_button("RestartButton", "RESTART", place((0.5, 0), (0, 30), (190, 80)), ORANGE,
                               [result("GameRestart")], key=RESTART_KEY, size=30)
     hide_pause = {"type": "OffOnObjects", "fields": {"objects": ["HUD/PauseButton"]}}
 
-    panels.append(node("Complete_Pannel", [fill(), hide_pause], [
+    # What the player earned and how long it took, written when the panel opens.
+    summary = {"type": "ResultSummary", "fields": {
+        "coinsText": "HudPanels/Complete_Pannel/Card/Coins/Value",
+        "timeText": "HudPanels/Complete_Pannel/Card/Time/Value"}}
+
+    def stat(name, caption, x):
+        return node(name, [place((0.5, 0), (x, 114), (250, 64)), image("#1d355714", catches=False)], [
+            node("Caption", [place((0.5, 1), (0, -2), (240, 24)), text(caption, 18, SLATE)]),
+            node("Value", [place((0.5, 0), (0, 2), (240, 38)), text("", 30, INK)])])
+
+    panels.append(node("Complete_Pannel", [fill(), hide_pause, summary], [
         shade(),
         card("Card", card_rect, CREAM, GREEN, "LEVEL COMPLETE!", "The patient is safe. Great job, hero!", 30, children=[
+            stat("Coins", "COINS EARNED", -135), stat("Time", "TIME TAKEN", 135),
             copy.deepcopy(home), copy.deepcopy(restart_left),
             tap_button("NextButton", "NEXT", place((0.5, 0), (200, 30), (170, 80)), GREEN, [result("Next")],
                        key=PANEL_KEY, ink=WHITE, size=34),
         ]),
     ], active=False))
 
-    panels.append(node("Fail_Pannel", [fill(), copy.deepcopy(hide_pause)], [
+    # Why the level failed, written when the panel opens.
+    reason = {"type": "FailReason", "fields": {"reasonText": "HudPanels/Fail_Pannel/Card/Reason"}}
+    panels.append(node("Fail_Pannel", [fill(), copy.deepcopy(hide_pause), reason], [
         shade(),
         card("Card", card_rect, CREAM, RED, "MISSION FAILED", "Don't give up, hero. Try again!", 30, children=[
+            node("Reason", [place((0.5, 0), (0, 120), (560, 50)), text("", 30, RED, fit=True)]),
             tap_button("HomeButton", "HOME", place((0.5, 0), (-110, 30), (170, 80)), SLATE, [result("MainMenu")],
-                       ink=WHITE, size=32),
+                       key=BACK_KEY, ink=WHITE, size=32),
             tap_button("RestartButton", "RESTART", place((0.5, 0), (110, 30), (190, 80)), ORANGE,
-                       [result("GameRestart")], key=PANEL_KEY, size=30),
+                       [result("GameRestart")], key=RESTART_KEY, size=30, keys=[PANEL_KEY]),
         ]),
     ], active=False))
 
+    # Escape closes the pause panel, so its HOME has no key of its own.
+    pause_home = tap_button("HomeButton", "HOME", place((0.5, 0), (-200, 30), (170, 80)), SLATE, [result("MainMenu")],
+                            ink=WHITE, size=32)
     panels.append(node("Pause_Pannel", [fill(), copy.deepcopy(hide_pause)], [
         shade(),
         card("Card", card_rect, CREAM, NAVY, "PAUSED", "The clock has stopped. Take a breath.", 30, children=[
-            copy.deepcopy(home), copy.deepcopy(restart_left),
+            pause_home, copy.deepcopy(restart_left),
             tap_button("ResumeButton", "RESUME", place((0.5, 0), (200, 30), (170, 80)), GREEN, [result("Resume")],
-                       key=PANEL_KEY, ink=WHITE, size=30),
+                       key=PANEL_KEY, ink=WHITE, size=30, keys=[BACK_KEY]),
         ]),
     ], active=False))
 

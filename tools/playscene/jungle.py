@@ -1,9 +1,13 @@
 """The jungle west of the city (content/templates/JungleBackdrop.json): its
-floor, the dirt tracks, the river (tagged "Water") under a bridge, trees
-(copies of the templates BroadTree, BroadTreeDark, PalmTree and TallTree,
-with solid trunks), bushes and rocks kept off the tracks and out of the
-clearings where the levels happen, the jungle gate, the jungle clinic with
-its helipad, the ranger station and the first-aid post."""
+floor with a ragged, patchy edge (no straight line where the city's grass
+ends), hills around it (a ridge between the jungle and the city hides the
+city's towers), the dirt tracks, the river (tagged "Water") between sloping
+banks with reeds, under a bridge, dense trees of six kinds (copies of the
+templates BroadTree, BroadTreeDark, PalmTree, TallTree, KapokTree and
+BananaPlant, with solid trunks), undergrowth of ferns, bushes and rocks kept
+off the tracks and out of the clearings where the levels happen, the jungle
+gate, the jungle clinic with its helipad, the ranger station and the
+first-aid post."""
 
 import math
 import random
@@ -20,10 +24,83 @@ def _strip(name, a, b, width, material, y, thick=0.02, layer=ROADS):
                 layer=layer)
 
 
-def floor():
+def floor(seed=11):
+    """The jungle's floor: a box, its edge broken by overlapping discs of
+    the same ground reaching out into the grass, and darker patches inside."""
+    rng = random.Random(seed)
     (x0, z0), (x1, z1) = wm.JUNGLE_MIN, wm.JUNGLE_MAX
-    return mesh("Floor", "box", ((x0 + x1) / 2, 0.012, (z0 + z1) / 2), (x1 - x0, 0.02, z1 - z0), "JungleFloor",
-                layer=TERRAIN)
+    parts = [mesh("Floor", "box", ((x0 + x1) / 2, 0.012, (z0 + z1) / 2), (x1 - x0, 0.02, z1 - z0), "JungleFloor",
+                  layer=TERRAIN)]
+    edge = []
+    corners = [(x0, z0), (x1, z0), (x1, z1), (x0, z1)]
+    for k in range(4):
+        (ax, az), (bx, bz) = corners[k], corners[(k + 1) % 4]
+        length = math.hypot(bx - ax, bz - az)
+        steps = int(length // 9)
+        for i in range(steps + 1):
+            t = i / steps
+            r = rng.uniform(5.0, 12.0)
+            # Half in, half out, so the edge wanders either side of the line.
+            jx, jz = rng.uniform(-4, 4), rng.uniform(-4, 4)
+            x, z = ax + (bx - ax) * t + jx, az + (bz - az) * t + jz
+            # Further out, a ring between the jungle's ground and the city's
+            # grass in a green between the two.
+            ox, oz = (x - (x0 + x1) / 2), (z - (z0 + z1) / 2)
+            d = math.hypot(ox, oz) or 1.0
+            far = rng.uniform(7, 13)
+            edge.append(mesh(f"Blend{len(edge)}", "cylinder", (round(x + ox / d * far, 2), 0.006,
+                                                               round(z + oz / d * far, 2)),
+                             (round(r * 1.3, 2), 0.01, round(r * 1.1, 2)), "JungleFringe",
+                             rot=(0, round(rng.uniform(0, 180), 1), 0), layer=TERRAIN))
+            edge.append(mesh(f"Edge{len(edge)}", "cylinder", (round(x, 2), 0.008 + 0.001 * (i % 3), round(z, 2)),
+                             (round(r, 2), 0.01, round(r * rng.uniform(0.7, 1.0), 2)), "JungleFloor",
+                             rot=(0, round(rng.uniform(0, 180), 1), 0), layer=TERRAIN))
+    patches = []
+    for i in range(60):
+        x, z = rng.uniform(x0 + 10, x1 - 10), rng.uniform(z0 + 10, z1 - 10)
+        r = rng.uniform(6.0, 16.0)
+        if wm.distance_to_roads((x, z)) < r or wm.distance_to_river((x, z)) < r:
+            continue
+        patches.append(mesh(f"Patch{len(patches)}", "cylinder", (round(x, 2), 0.024, round(z, 2)),
+                            (round(r, 2), 0.01, round(r * rng.uniform(0.5, 0.9), 2)), "JungleFloorDark",
+                            rot=(0, round(rng.uniform(0, 180), 1), 0), layer=TERRAIN))
+    return group("Ground", parts + [group("Edge", edge, layer=TERRAIN), group("Patches", patches, layer=TERRAIN)],
+                 layer=TERRAIN)
+
+
+def hills(seed=13):
+    """Hills around the jungle, drawn only (the ground under them stays
+    flat): a ridge between the jungle and the city that hides the city's
+    towers from the jungle's levels, and lower hills to the west, south and
+    north. None comes near a road."""
+    rng = random.Random(seed)
+    (x0, z0), (x1, z1) = wm.JUNGLE_MIN, wm.JUNGLE_MAX
+    out = []
+
+    def hill(x, z, r, h, material):
+        # Keep the road, and the drive along it, clear of the hill's foot.
+        if wm.distance_to_roads((x, z)) < r + 6:
+            return
+        out.append(mesh(f"Hill{len(out)}", "lowsphere", (round(x, 2), round(-h * 0.35, 2), round(z, 2)),
+                        (round(2 * r, 2), round(2 * h, 2), round(2 * r * rng.uniform(0.8, 1.2), 2)), material,
+                        rot=(0, round(rng.uniform(0, 180), 1), 0), layer=TERRAIN))
+
+    # The ridge east of the jungle, between it and the city.
+    z = z0 - 10
+    while z < z1 + 20:
+        hill(x1 + rng.uniform(12, 22), z, rng.uniform(16, 24), rng.uniform(26, 36), "JungleHill")
+        z += rng.uniform(14, 20)
+    # West, south and north: lower, further out, hazier.
+    for i in range(18):
+        hill(x0 - rng.uniform(30, 60), z0 + (z1 - z0) * (i + rng.random()) / 18, rng.uniform(25, 40),
+             rng.uniform(18, 30), "JungleHillFar")
+    for i in range(16):
+        hill(x0 + (x1 - x0) * (i + rng.random()) / 16, z0 - rng.uniform(30, 60), rng.uniform(25, 40),
+             rng.uniform(16, 28), "JungleHillFar")
+    for i in range(12):
+        hill(x0 + (x1 - x0) * (i + rng.random()) / 12, z1 + rng.uniform(60, 110), rng.uniform(22, 34),
+             rng.uniform(14, 24), "JungleHillFar")
+    return group("Hills", out, layer=TERRAIN)
 
 
 def tracks():
@@ -52,11 +129,29 @@ def river():
         a0 = (a[0] - ux / L * 6, a[1] - uz / L * 6)
         b0 = (b[0] + ux / L * 6, b[1] + uz / L * 6)
         parts.append(_strip(f"Bank{n}", a0, b0, wm.RIVER_WIDTH + 5, "RiverBank", 0.035, layer=TERRAIN))
+        # Sloping banks either side: muddy slopes rising from the water to
+        # a low lip overgrown with reeds.
+        for k, side in enumerate((-1, 1)):
+            off = side * (wm.RIVER_WIDTH / 2 + 1.6)
+            nx, nz = uz / L * off, -ux / L * off
+            slope = _strip(f"Slope{n}{k}", (a0[0] + nx, a0[1] + nz), (b0[0] + nx, b0[1] + nz), 4.2, "Mud", 0.25,
+                           thick=0.5, layer=TERRAIN)
+            slope["rotation"][2] = -side * 14.0
+            parts.append(slope)
         water = _strip(f"Water{n}", a0, b0, wm.RIVER_WIDTH, "RiverWater", 0.055, layer=WATER)
         water["tag"] = "Water"
         # The water as a zone, for whatever falls in.
         water["components"].append(comp("BoxCollider", isTrigger=True, size=[1, 60, 1], center=[0, 0.5, 0]))
         parts.append(water)
+    # The joins between stretches, filled so no gap shows at a bend.
+    for n, (x, z) in enumerate(wm.RIVER[1:-1]):
+        parts.append(mesh(f"BendBank{n}", "cylinder", (x, 0.034, z), ((wm.RIVER_WIDTH + 5) / 2 + 1, 0.01,
+                                                                     (wm.RIVER_WIDTH + 5) / 2 + 1), "RiverBank",
+                          layer=TERRAIN))
+        water = mesh(f"BendWater{n}", "cylinder", (x, 0.054, z), (wm.RIVER_WIDTH / 2, 0.01, wm.RIVER_WIDTH / 2),
+                     "RiverWater", layer=WATER)
+        parts.append(water)
+    parts.append(reeds())
     # The bridge where the main track crosses: a deck with rails.
     bx, bz = wm.BRIDGE
     deck = [mesh("Deck", "box", (0, 0.12, 0), (wm.RIVER_WIDTH + 8, 0.24, 8.5), "WoodPlank", layer=ROADS,
@@ -68,6 +163,29 @@ def river():
             deck.append(mesh(f"Post{k}{p}", "box", (x, 0.6, side), (0.18, 0.9, 0.18), "Bark", layer=PROPS))
     parts.append(group("Bridge", deck, pos=(bx, 0, bz), layer=ROADS))
     return group("River", parts, layer=WATER)
+
+
+def reeds(seed=17):
+    """Tufts of reeds along both banks, off the bridge's track."""
+    rng = random.Random(seed)
+    tufts = []
+    for n in range(len(wm.RIVER) - 1):
+        (ax, az), (bx, bz) = wm.RIVER[n], wm.RIVER[n + 1]
+        L = math.hypot(bx - ax, bz - az)
+        ux, uz = (bx - ax) / L, (bz - az) / L
+        t = rng.uniform(0, 6)
+        while t < L:
+            side = rng.choice((-1, 1))
+            off = side * (wm.RIVER_WIDTH / 2 + rng.uniform(0.3, 2.5))
+            x, z = ax + ux * t + uz * off, az + uz * t - ux * off
+            t += rng.uniform(3, 8)
+            if wm.distance_to_roads((x, z)) < 3:
+                continue
+            h = rng.uniform(0.8, 1.6)
+            tufts.append(mesh(f"Reeds{len(tufts)}", "cone", (round(x, 2), round(h / 2, 2), round(z, 2)),
+                              (round(rng.uniform(0.6, 1.2), 2), round(h, 2), round(rng.uniform(0.6, 1.2), 2)),
+                              "Reed", layer=TREES))
+    return group("Reeds", tufts, layer=TREES)
 
 
 def _trunk(pos, scale):
@@ -85,13 +203,28 @@ def tree_templates():
     def broad(name, crown):
         return obj(name, layer=TREES, children=[
             _trunk((0, 2.2, 0), (0.7, 2.2, 0.7)),
-            mesh("CrownA", "sphere", (0, 5.2, 0), (5.0, 3.6, 5.0), crown, layer=TREES),
-            mesh("CrownB", "sphere", (1.1, 6.3, 0.6), (3.2, 2.6, 3.2), crown, layer=TREES)])
+            mesh("CrownA", "lowsphere", (0, 5.2, 0), (5.0, 3.6, 5.0), crown, layer=TREES),
+            mesh("CrownB", "lowsphere", (1.1, 6.3, 0.6), (3.2, 2.6, 3.2), crown, layer=TREES)])
     h = 7.5
     fronds = [mesh(f"Frond{k}", "box", (round(math.sin(math.radians(a)) * 1.6, 3), h - 0.2,
                                        round(math.cos(math.radians(a)) * 1.6, 3)),
                    (0.9, 0.08, 3.4), "PalmLeaves", rot=(18, a, 0), layer=TREES) for k, a in enumerate(range(0, 360, 72))]
+    # A kapok: a tall straight trunk and a wide flat crown in two layers,
+    # high over the rest.
+    kapok = obj("KapokTree", layer=TREES, children=[
+        _trunk((0, 5.5, 0), (0.9, 5.5, 0.9)),
+        mesh("Buttress", "cone", (0, 1.0, 0), (2.6, 2.0, 2.6), "Bark", layer=TREES),
+        mesh("CrownLow", "lowsphere", (0, 10.5, 0), (9.0, 2.6, 8.0), "DarkLeaves", layer=TREES),
+        mesh("CrownHigh", "lowsphere", (0.8, 12.2, -0.5), (6.5, 2.2, 6.0), "JungleLeaves", layer=TREES)])
+    # A banana plant: no trunk to bump into, big light leaves fanning out.
+    leaves = [mesh(f"Leaf{k}", "box", (round(math.sin(math.radians(a)) * 0.9, 3), 1.9,
+                                      round(math.cos(math.radians(a)) * 0.9, 3)),
+                   (0.7, 0.05, 2.2), "BananaLeaf", rot=(-28, a, 0), layer=TREES) for k, a in enumerate(range(0, 360, 60))]
+    banana = obj("BananaPlant", layer=TREES, children=[
+        mesh("Stem", "cylinder", (0, 0.9, 0), (0.35, 0.9, 0.35), "PalmLeaves", layer=TREES)] + leaves)
     return {
+        "KapokTree": kapok,
+        "BananaPlant": banana,
         "BroadTree": broad("BroadTree", "JungleLeaves"),
         "BroadTreeDark": broad("BroadTreeDark", "DarkLeaves"),
         "PalmTree": obj("PalmTree", layer=TREES, children=[_trunk((0, h / 2, 0), (0.45, h / 2, 0.45))] + fronds),
@@ -102,12 +235,23 @@ def tree_templates():
 
 
 def _tree(name, kind, x, z, rng):
-    s = round(rng.uniform(0.85, 1.35), 2)
-    template = {"palm": "PalmTree", "tall": "TallTree"}.get(kind) or (
+    s = round(rng.uniform(0.75, 1.5), 2)
+    template = {"palm": "PalmTree", "tall": "TallTree", "kapok": "KapokTree", "banana": "BananaPlant"}.get(kind) or (
         "BroadTree" if rng.random() < 0.6 else "BroadTreeDark")
     t = instance(template, name, (x, 0, z), (0, round(rng.uniform(0, 360), 1), 0))
     t["scale"] = [s, s, s]
     return t
+
+
+def _undergrowth(name, x, z, rng):
+    """A bush or a fern of one of two greens, low and wide or tall and thin."""
+    s = rng.uniform(1.0, 2.4)
+    material = rng.choice(("Fern", "FernLight", "DarkLeaves"))
+    if rng.random() < 0.35:
+        return mesh(name, "cone", (round(x, 2), round(s * 0.5, 2), round(z, 2)),
+                    (round(s * 1.2, 2), round(s, 2), round(s * 1.2, 2)), material, layer=TREES)
+    return mesh(name, "lowsphere", (round(x, 2), round(s * 0.35, 2), round(z, 2)),
+                (round(s * 1.6, 2), round(s * 0.9, 2), round(s * 1.4, 2)), material, layer=TREES)
 
 
 def vegetation(clearings, seed=5):
@@ -118,7 +262,7 @@ def vegetation(clearings, seed=5):
     keep_out = list(clearings) + [(wm.CLINIC[0], wm.CLINIC[1], 26), (wm.RANGER_STATION[0], wm.RANGER_STATION[1], 14),
                                   (wm.FIRST_AID_POST[0], wm.FIRST_AID_POST[1], 14), (-195.0, -20.0, 14)]
     trees, bushes, rocks = [], [], []
-    cell = 10.5
+    cell = 7.5
     nx, nz = int((x1 - x0) // cell), int((z1 - z0) // cell)
     for i in range(nx):
         for j in range(nz):
@@ -130,16 +274,23 @@ def vegetation(clearings, seed=5):
                 continue
             if any(math.hypot(x - cx, z - cz) < r for cx, cz, r in keep_out):
                 continue
-            if roll < 0.62:
-                kind = "palm" if rng.random() < 0.3 else ("tall" if rng.random() < 0.25 else "broad")
+            if roll < 0.6:
+                pick = rng.random()
+                kind = ("palm" if pick < 0.22 else "tall" if pick < 0.38 else "kapok" if pick < 0.48
+                        else "banana" if pick < 0.62 else "broad")
                 trees.append(_tree(f"Tree{len(trees)}", kind, round(x, 2), round(z, 2), rng))
-            elif roll < 0.85:
-                s = rng.uniform(1.2, 2.4)
-                bushes.append(mesh(f"Bush{len(bushes)}", "sphere", (round(x, 2), s * 0.35, round(z, 2)),
-                                   (s * 1.6, s * 0.9, s * 1.4), "Fern", layer=TREES))
+                # Undergrowth at the tree's foot.
+                if rng.random() < 0.55:
+                    a = rng.uniform(0, 2 * math.pi)
+                    d = rng.uniform(1.8, 3.0)
+                    bx, bz = x + math.cos(a) * d, z + math.sin(a) * d
+                    if wm.distance_to_roads((bx, bz)) > 3.5 and wm.distance_to_river((bx, bz)) > 2.0:
+                        bushes.append(_undergrowth(f"Bush{len(bushes)}", bx, bz, rng))
+            elif roll < 0.88:
+                bushes.append(_undergrowth(f"Bush{len(bushes)}", x, z, rng))
             elif roll < 0.92:
                 s = rng.uniform(0.8, 1.8)
-                rocks.append(mesh(f"Rock{len(rocks)}", "sphere", (round(x, 2), s * 0.25, round(z, 2)),
+                rocks.append(mesh(f"Rock{len(rocks)}", "lowsphere", (round(x, 2), s * 0.25, round(z, 2)),
                                   (s * 1.4, s * 0.8, s * 1.1), "Rock", layer=TERRAIN))
     return [group("Trees", trees, layer=TREES), group("Bushes", bushes, layer=TREES), group("Rocks", rocks, layer=TERRAIN)]
 
@@ -186,4 +337,4 @@ def buildings():
 
 
 def template(clearings):
-    return obj("JungleBackdrop", children=[floor(), tracks(), river(), buildings()] + vegetation(clearings))
+    return obj("JungleBackdrop", children=[floor(), hills(), tracks(), river(), buildings()] + vegetation(clearings))

@@ -37,9 +37,24 @@ JUNGLE_DROP = (-215.0, -41.0, 180.0)    # the jungle clinic's yard
 RANGER_DROP = (-396.0, -62.0, -90.0)    # in front of the ranger station
 FIRST_AID_DROP = (-422.0, 20.0, -90.0)  # in front of the first-aid post
 
+
+
+def _on_highway(along, side):
+    """A point `along` (0..1) of the way from the highway's bend to its end,
+    `side` metres to the right of the way out of town."""
+    (ax, az), (bx, bz) = wm.POINTS["HighwayBend"], wm.POINTS["HighwayEnd"]
+    dx, dz = bx - ax, bz - az
+    length = math.hypot(dx, dz)
+    ux, uz = dx / length, dz / length
+    return (round(ax + dx * along + uz * side, 4), round(az + dz * along - ux * side, 4))
+
+
 # The robot's spot on the first city level, where two of its steps put it
-# beside the ambulance (the step script names this world position).
-LEVEL1_ROBOT_SPOT = (-395.0993, 191.0424)
+# beside the ambulance: half way along the highway, so that the ambulance
+# stops in the inner lane and the wrecked car lies on the road's outer lane.
+# The step script reads it from the header gen_play_scene.py writes
+# (game/rescue/City1Spot.h).
+LEVEL1_ROBOT_SPOT = _on_highway(0.5, 0.7)
 
 # The ambulance's door points in its own frame (side, ahead): see vehicles.py.
 DOOR_SIDE, DOOR_BACK, DOOR_DRIVER = (2.45, -0.8), (0.0, -4.1), (-2.3, 1.9)

@@ -100,6 +100,19 @@ def road_segments(kind=None):
     return out
 
 
+def minimap_lines():
+    """The Minimap's fields for what it draws: the roads (the city grid, the
+    west road, the highway), the jungle's dirt tracks and the river, as
+    straight stretches (x0, z0, x1, z1), with their widths."""
+    def stretch(a, b):
+        return [round(a[0], 2), round(a[1], 2), round(b[0], 2), round(b[1], 2)]
+    roads = [stretch(POINTS[a], POINTS[b]) for a, b, k in ROADS if k in ("grid", ASPHALT, HIGHWAY)]
+    tracks = [stretch(POINTS[a], POINTS[b]) for a, b, k in ROADS if k == DIRT]
+    rivers = [stretch(RIVER[i], RIVER[i + 1]) for i in range(len(RIVER) - 1)]
+    return {"roads": roads, "tracks": tracks, "rivers": rivers, "roadWidth": ROAD,
+            "trackWidth": ROAD_WIDTH[DIRT], "riverWidth": RIVER_WIDTH}
+
+
 # --- heights -----------------------------------------------------------------------
 
 def block_centre(x, z):

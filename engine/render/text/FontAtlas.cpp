@@ -3,6 +3,7 @@
 #include <stb/stb_rect_pack.h>
 #include <stb/stb_truetype.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -11,6 +12,7 @@ namespace engine {
 namespace {
 constexpr int kFirst = 32;
 constexpr int kCount = 224;  // 32..255
+constexpr int kOversample = 2;
 }  // namespace
 
 const char* FontAtlas::defaultFontPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
@@ -53,19 +55,26 @@ std::unique_ptr<FontAtlas> FontAtlas::load(const std::string& path, float pixelH
         return nullptr;
     }
     auto atlas = std::unique_ptr<FontAtlas>(new FontAtlas());
-    atlas->width_ = 1024;
-    atlas->height_ = 1024;
     atlas->pixelHeight_ = pixelHeight;
-    atlas->pixels_.assign(static_cast<std::size_t>(atlas->width_ * atlas->height_), 0);
     std::vector<stbtt_packedchar> packed(kCount);
-    stbtt_pack_context pc;
-    if (!stbtt_PackBegin(&pc, atlas->pixels_.data(), atlas->width_, atlas->height_, 0, 1, nullptr)) {
-        error = "cannot start packing glyphs";
-        return nullptr;
+    // Each glyph keeps kPadding blank texels around it, so neither the
+    // filtering of a quad's edge nor the smaller mip levels reach into the
+    // glyph next to it. A larger atlas is tried when the glyphs don't fit.
+    bool ok = false;
+    for (const glm::ivec2 size : {glm::ivec2(1024, 1024), glm::ivec2(2048, 1024), glm::ivec2(2048, 2048)}) {
+        atlas->width_ = size.x;
+        atlas->height_ = size.y;
+        atlas->pixels_.assign(static_cast<std::size_t>(atlas->width_ * atlas->height_), 0);
+        stbtt_pack_context pc;
+        if (!stbtt_PackBegin(&pc, atlas->pixels_.data(), atlas->width_, atlas->height_, 0, kPadding, nullptr)) {
+            error = "cannot start packing glyphs";
+            return nullptr;
+        }
+        stbtt_PackSetOversampling(&pc, kOversample, kOversample);
+        ok = stbtt_PackFontRange(&pc, ttf.data(), 0, pixelHeight, kFirst, kCount, packed.data()) != 0;
+        stbtt_PackEnd(&pc);
+        if (ok) break;
     }
-    stbtt_PackSetOversampling(&pc, 2, 2);
-    const int ok = stbtt_PackFontRange(&pc, ttf.data(), 0, pixelHeight, kFirst, kCount, packed.data());
-    stbtt_PackEnd(&pc);
     if (!ok) {
         error = "the glyphs of " + path + " do not fit the atlas";
         return nullptr;
@@ -104,10 +113,14 @@ void FontAtlas::layout(std::string_view text, float size, glm::vec2 origin, std:
         const Glyph* g = glyph(cp);
         if (cp != ' ' && cp != 0xA0 && g->x1 > g->x0) {
             GlyphQuad q;
-            q.p0 = pen + glm::vec2(g->xoff, g->yoff) * s;
-            q.p1 = pen + glm::vec2(g->xoff2, g->yoff2) * s;
-            q.uv0 = glm::vec2(g->x0 / width_, g->y0 / height_);
-            q.uv1 = glm::vec2(g->x1 / width_, g->y1 / height_);
+            // Sampled half a texel inside the glyph's box (and the quad
+            // drawn as much smaller), so no edge reads the texels beyond it.
+            const float inset = std::min(0.5f, 0.25f * std::min(g->x1 - g->x0, g->y1 - g->y0));
+            const glm::vec2 quadInset = glm::vec2(inset / kOversample) * s;
+            q.p0 = pen + glm::vec2(g->xoff, g->yoff) * s + quadInset;
+            q.p1 = pen + glm::vec2(g->xoff2, g->yoff2) * s - quadInset;
+            q.uv0 = glm::vec2((g->x0 + inset) / width_, (g->y0 + inset) / height_);
+            q.uv1 = glm::vec2((g->x1 - inset) / width_, (g->y1 - inset) / height_);
             out.push_back(q);
         }
         pen.x += g->advance * s;

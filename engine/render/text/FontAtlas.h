@@ -18,6 +18,10 @@ struct GlyphQuad {
 
 class FontAtlas {
 public:
+    // Blank texels kept around every glyph of the atlas (more than the
+    // renderer's smallest mip level spreads a texel: 2 levels, 4 texels).
+    static constexpr int kPadding = 8;
+
     // Bakes printable ASCII and Latin-1 at `pixelHeight`. Null with `error`
     // set when the font file cannot be read or is not a font.
     static std::unique_ptr<FontAtlas> load(const std::string& ttfPath, float pixelHeight, std::string& error);

@@ -3,6 +3,9 @@
 // it answers the simulated services.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/render/Overlays.h"
 #include "app/render/ScreenPoint.h"
 #include "engine/platform/Screen.h"
@@ -160,6 +163,42 @@ TEST(GlOverlayLayout, MinimapMarkersAreDotsOrArrowsInTheMapSquare) {
     const MinimapMarkerLayout& robot = l.markers[2];
     EXPECT_TRUE(robot.arrow);
     EXPECT_NEAR(robot.heading, 90.0f, 1e-3) << "the player's arrow turns with the robot";
+}
+
+// The map draws the stretches of road, track and river in its view, cut at
+// its frame, and the way the followed object faces; it moves with its HUD
+// group out of the banners' way.
+TEST(GlOverlayLayout, MinimapDrawsRoadsAndTheRiverInViewAndThePlayersHeading) {
+    engine::World world;
+    engine::GameObject& car = world.createObject("Car");
+    car.transform().setEulerAngles({0, -90, 0});  // facing west
+    auto* map = world.createObject("Map").AddComponent<packages::Minimap>();
+    map->viewSize = 100;
+    map->target = &car.transform();
+    map->roads = {{-500, 0, 500, 0}, {300, -50, 300, 50}};  // one across the view, one far east
+    map->rivers = {{-20, -500, -20, 500}};
+    map->roadWidth = 10;
+    const MinimapLayout l = layoutMinimap(*map, {}, kScreen);
+    ASSERT_EQ(l.lines.size(), 2u) << "the road out of view is left out";
+    const MinimapLineLayout& river = l.lines[0];
+    const MinimapLineLayout& road = l.lines[1];
+    EXPECT_NEAR(river.a.x, l.rect.min.x + l.rect.size().x * 0.3f, 1e-3) << "rivers first, under the roads";
+    EXPECT_NEAR(road.a.y, l.rect.center().y, 1e-3);
+    EXPECT_GE(std::min(road.a.x, road.b.x), l.rect.min.x) << "cut at the frame";
+    EXPECT_LE(std::max(road.a.x, road.b.x), l.rect.max.x);
+    EXPECT_NEAR(road.width, l.rect.size().x * 0.1f, 1e-3);
+    EXPECT_TRUE(l.player.arrow);
+    EXPECT_EQ(l.player.position, l.rect.center());
+    EXPECT_NEAR(std::fmod(l.player.heading + 360.0f, 360.0f), 270.0f, 1e-3) << "west, on a map with north up";
+
+    const MinimapLayout moved = layoutMinimap(*map, {}, kScreen, {0, -78});
+    EXPECT_EQ(moved.rect.max.y, l.rect.max.y - 78);
+
+    glm::vec2 a{-1, 0.5f}, b{0.5f, 0.5f};
+    EXPECT_TRUE(clipToSquare(a, b, 0, 1));
+    EXPECT_EQ(a, glm::vec2(0, 0.5f));
+    glm::vec2 c{2, 2}, d{3, 3};
+    EXPECT_FALSE(clipToSquare(c, d, 0, 1));
 }
 
 struct GlOverlayPress : AdSimFixture {};

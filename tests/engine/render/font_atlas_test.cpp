@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace engine;
 
 TEST(FontAtlas, BakesDejaVuAndLaysOutLinesThatScaleWithSize) {
@@ -38,4 +41,34 @@ TEST(FontAtlas, ReportsMissingOrBrokenFontsAndBadUtf8) {
     i = 0;
     EXPECT_EQ(nextCodepoint(e, i), 0xE9u);
     EXPECT_EQ(i, 2u);
+}
+
+// Stray strokes above letters came from filtering reading the glyph packed
+// next door: every glyph must sit in blank texels, and its quad must sample
+// inside its own box.
+TEST(FontAtlas, GlyphsKeepBlankTexelsAroundThemAndQuadsSampleInsideTheirBoxes) {
+    std::string error;
+    auto atlas = FontAtlas::load(FontAtlas::defaultFontPath(), 48.0f, error);
+    ASSERT_TRUE(atlas) << error;
+    const int w = atlas->width(), h = atlas->height();
+    const auto& px = atlas->pixels();
+    const int ring = FontAtlas::kPadding - 2;
+    for (const char* word : {"bhdlkf", "Test banner", "ABCgjpqy", "0123456789"}) {
+        std::vector<GlyphQuad> quads;
+        atlas->layout(word, 24, {0, 40}, quads);
+        for (const GlyphQuad& q : quads) {
+            const float u0 = q.uv0.x * w, v0 = q.uv0.y * h, u1 = q.uv1.x * w, v1 = q.uv1.y * h;
+            const int x0 = static_cast<int>(std::floor(u0)), y0 = static_cast<int>(std::floor(v0));
+            const int x1 = static_cast<int>(std::ceil(u1)), y1 = static_cast<int>(std::ceil(v1));
+            EXPECT_GE(u0 - x0, 0.25f) << word << ": the quad's edge samples half outside its box";
+            EXPECT_GE(x1 - u1, 0.25f) << word;
+            int inkedAround = 0;
+            for (int y = std::max(0, y0 - ring); y < std::min(h, y1 + ring); ++y)
+                for (int x = std::max(0, x0 - ring); x < std::min(w, x1 + ring); ++x) {
+                    const bool inside = x >= x0 && x < x1 && y >= y0 && y < y1;
+                    if (!inside && px[static_cast<std::size_t>(y * w + x)] != 0) ++inkedAround;
+                }
+            EXPECT_EQ(inkedAround, 0) << word << ": ink next to a glyph's box bleeds into it";
+        }
+    }
 }

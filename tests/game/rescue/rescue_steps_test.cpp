@@ -1,5 +1,6 @@
 // The rescue step script: every level's road from its first step to the
 // door (or the hospital), and the step operations that need a closer look.
+#include "game/rescue/City1Spot.h"
 #include "rescue_steps_fixture.h"
 
 #include <functional>
@@ -150,7 +151,7 @@ TEST_F(RescueSteps, RobotMovesAndTheSnapTakeTheirPosesFromTheRow) {
     // Level 0 row 2 puts the robot at a fixed place of the street.
     startLevel(0);
     playRoad(0, "N1@WP0 W1:Pullbutton N2@D0");
-    EXPECT_TRUE(near(player->transform().position(), {-395.0993f, 0.0f, 191.0424f}));
+    EXPECT_TRUE(near(player->transform().position(), {kCity1RobotSpotX, 0.0f, kCity1RobotSpotZ}));
 
     // Level 3 row 4 turns the robot to yaw 0 and steps it 2.8 to the left of
     // where the snap put it.

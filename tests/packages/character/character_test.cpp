@@ -161,10 +161,41 @@ TEST_F(CharacterTest, OrbitCameraComesInFrontOfAWallBehindIt) {
     orbit->avoidCollisions = true;
     orbit->collisionRadius = 0.25f;
     world.step(kDt);
-    EXPECT_NEAR(cam.transform().position().z, -2.75f + 0.25f, 1e-3f) << "wall face at z -2.75, kept 0.25 off it";
+    // The wall's face is at z -2.75; the cast sphere stops a little short of it.
+    EXPECT_GE(cam.transform().position().z, -2.75f + 0.25f - 1e-3f) << "kept at least the radius off the wall";
+    EXPECT_LE(cam.transform().position().z, -2.75f + 0.55f) << "but not much nearer than that";
     orbit->avoidCollisions = false;
     world.step(kDt);
     EXPECT_NEAR(cam.transform().position().z, -6.0f, 1e-4f);
+}
+
+// A wall right behind the robot (as during its action animations by the
+// ambulance): the camera neither enters the wall nor comes into the robot's
+// head, but rises over it and looks down.
+TEST_F(CharacterTest, OrbitCameraRisesOverTheTargetRatherThanComeNearerThanItsMinimumDistance) {
+    GameObject& target = world.createObject("Target");
+    target.AddComponent<CapsuleCollider>()->center = {0, 1, 0};
+    box("Wall", {0, 2, -1.2f}, {10, 4, 0.4f});  // face at z -1.0, 4 m high
+    GameObject& cam = world.createObject("Camera");
+    auto* orbit = cam.AddComponent<OrbitCamera>();
+    orbit->target = &target;
+    orbit->distance = 5.5f;
+    orbit->height = 2.0f;
+    orbit->verticalAngle = -10.0f;
+    orbit->minVerticalAngle = -70.0f;
+    orbit->avoidCollisions = true;
+    orbit->collisionRadius = 0.3f;
+    orbit->minDistance = 1.8f;
+    world.step(kDt);
+    const glm::vec3 p = cam.transform().position();
+    const glm::vec3 pivot = orbit->pivot();
+    EXPECT_GE(glm::length(p - pivot), 1.8f - 1e-3f) << "no nearer the robot's head than the minimum";
+    const bool beforeWall = p.z > -1.0f + 0.3f - 1e-3f, overWall = p.y > 4.0f + 0.3f - 1e-3f;
+    EXPECT_TRUE(beforeWall || overWall) << "not in the wall (face at z -1, top at y 4): " << p.y << " " << p.z;
+    EXPECT_GT(p.y, pivot.y + 1.0f) << "it rose over the target";
+    const glm::vec3 ahead = cam.transform().forward();
+    EXPECT_GT(glm::dot(ahead, glm::normalize(pivot - p)), 0.999f) << "and still looks at the pivot";
+    EXPECT_FLOAT_EQ(orbit->verticalAngle, -10.0f) << "the player's angle is kept for when the wall is gone";
 }
 
 TEST_F(CharacterTest, WalksTenMetresInTheExpectedTimeRelativeToTheCameraFacingItsMotion) {

@@ -120,6 +120,15 @@ TEST_F(TouchTest, HeldButtonCallsPressAndReleaseUnlessThoseBindingsAreOff) {
     world.step(1.0 / 60);
     EXPECT_EQ(pump->presses, 2);
     EXPECT_EQ(pump->releases, 3);
+    // A tap shorter than a frame: pressed and let go between two frames, it
+    // still holds the button for one frame.
+    Keyboard::setDown(Key::Space, true);
+    Keyboard::setDown(Key::Space, false);
+    world.step(1.0 / 60);
+    EXPECT_EQ(pump->presses, 3);
+    world.step(1.0 / 60);
+    EXPECT_EQ(pump->releases, 4);
+    EXPECT_FALSE(Keyboard::isDown(Key::Space));
 }
 
 TEST_F(TouchTest, DraggingTheLookAreaTurnsByDegreesPerPixelOnce) {
