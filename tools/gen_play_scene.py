@@ -212,7 +212,8 @@ def main():
     level_groups, entries = [], []
     for lv in lvs:
         root, entry = levels.build(lv)
-        entry["CallButton"] = call_button
+        if entry["CallButton"] is None:  # a City scene has its own call button on its own canvas
+            entry["CallButton"] = call_button
         level_groups.append(root)
         entries.append(entry)
 
