@@ -191,7 +191,7 @@ REPORTS = {
     1: "Police here. There was an explosion and a fire. People are hurt, we need you now!",
     2: "Police here. A car ran into someone, people are running everywhere. Come quickly!",
     3: "Police here. A truck and a car crashed, there is fire. A passenger is badly hurt!",
-    4: "Police here. Two cars crashed head on. One driver is not moving. Hurry!",
+    4: "Police here. There has been a crash. A driver is hurt and cannot get out. Hurry!",
     5: "A man just collapsed in the street. He is not breathing well. Please help!",
 }
 
@@ -437,7 +437,7 @@ def scene4(lv, frm, p):
     cams = [
         camera("Camera0", frm.at(-7, -40, 2.5), frm.at(2, -65, 1)),
         camera("Camera1", frm.at(-9, -4, 3), crash),
-        camera("Camera2", frm.at(10, 14, 4), crash),
+        camera("Camera2", frm.at(-10, 16, 4), crash),
         camera("Camera3", frm.at(-6, 12, 2), frm.at(2, 5, 0.8)),
         camera("Camera4", frm.at(-9, -8, 4), frm.at(-2.5, -45, 1)),
     ]
