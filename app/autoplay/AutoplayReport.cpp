@@ -7,12 +7,13 @@
 namespace app {
 
 std::string formatResults(const std::vector<LevelResult>& results, const RunTotals& totals) {
-    std::string out = fmt::format("{:<10} {:>5} {:>8}  {:<26} {:<12} {}\n", "level", "steps", "game s", "reward",
-                                  "ambulance", "result");
+    std::string out = fmt::format("{:<10} {:>5} {:>8} {:>8}  {:<26} {:<12} {}\n", "level", "steps", "game s",
+                                  "scene s", "reward", "ambulance", "result");
     int passed = 0;
     for (const LevelResult& r : results) {
-        out += fmt::format("{:<10} {:>5} {:>8.1f}  {:<26} {:<12} {}\n", r.level.label(), r.steps, r.gameSeconds,
-                           r.reward.empty() ? "-" : r.reward, r.route.empty() ? "-" : r.route, r.outcome);
+        const std::string scene = r.sceneSeconds < 0 ? "skipped" : fmt::format("{:.1f}", r.sceneSeconds);
+        out += fmt::format("{:<10} {:>5} {:>8.1f} {:>8}  {:<26} {:<12} {}\n", r.level.label(), r.steps, r.gameSeconds,
+                           scene, r.reward.empty() ? "-" : r.reward, r.route.empty() ? "-" : r.route, r.outcome);
         if (r.passed()) ++passed;
     }
     bool heading = false;

@@ -195,6 +195,7 @@ void AutoplaySession::finish(bool completed, const std::string& outcome) {
     if (pilot_) {
         pilot_->levelOver(completed);
         r.notes = pilot_->notes();
+        r.sceneSeconds = pilot_->sceneSeconds().value_or(-1.0);
         const int driven = pilot_->zonesDriven();
         const int placed = pilot_->zonesPlaced();
         if (driven && placed)

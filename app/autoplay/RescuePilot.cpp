@@ -69,7 +69,11 @@ bool binds(const GameObject& go, const std::string& type, const std::string& op)
 }  // namespace
 
 RescuePilot::RescuePilot(engine::World& world, Options options)
-    : world_(world), options_(std::move(options)), presser_(world), actions_(kActionCount) {}
+    : world_(world),
+      options_(std::move(options)),
+      presser_(world),
+      opening_(world, presser_, options_.reaction),
+      actions_(kActionCount) {}
 
 RescuePilot::~RescuePilot() { stopMovers(); }
 
@@ -122,7 +126,9 @@ void RescuePilot::beforeFrame() {
     if (now < nextAction_) return;
     // A test ad, the opening, the instruction panel and the working panel
     // come first; while they are up nothing moves.
-    const bool screens = closeAd() || tapShown(gm->skipbutton.get(), "the skip button") ||
+    // The skip button stays on screen under the instruction panel's shade.
+    const bool screens = closeAd() || opening_.beforeFrame(*gm, activity_, notes_) ||
+                         (!shown(gm->InstructionPannel) && tapShown(gm->skipbutton.get(), "the skip button")) ||
                          (shown(gm->InstructionPannel) && pressPlay(*gm)) || panel;
     if (screens) {
         idleSince_ = now;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/autoplay/ButtonPresser.h"
+#include "app/autoplay/OpeningPilot.h"
 #include "app/autoplay/RoadGrid.h"
 #include "app/autoplay/RouteDriver.h"
 #include "engine/core/Handle.h"
@@ -66,6 +67,8 @@ public:
     // Zones reached by steering through the streets, and by being placed.
     int zonesDriven() const { return zonesDriven_; }
     int zonesPlaced() const { return zonesPlaced_; }
+    // Scaled seconds of the opening scene up to its instruction panel, when it played out.
+    std::optional<double> sceneSeconds() const { return opening_.sceneSeconds(); }
 
 private:
     struct ActionState {
@@ -95,6 +98,7 @@ private:
     engine::World& world_;
     Options options_;
     ButtonPresser presser_;
+    OpeningPilot opening_;
     std::string activity_ = "waiting for the level to start";
     std::vector<std::string> notes_;
     double nextAction_ = 0;
