@@ -89,6 +89,12 @@ def camera(name, eye, target, active=False, children=()):
         comp("Camera", fieldOfView=CAMERA_FOV, nearClipPlane=0.3, farClipPlane=400, depth=CAMERA_DEPTH)])
 
 
+def j(p, name):
+    """The path of `name` under `p`; under a template's root (p empty) the
+    name alone."""
+    return f"{p}/{name}" if p else name
+
+
 def hidden(o):
     o["active"] = False
     return o
@@ -215,11 +221,11 @@ def message(name, who, color, words, y, active=False):
     ], active=active)
 
 
-def call_canvas(p, kind, lv, script):
+def call_canvas(p, kind, lv, script, answerable=True):
     """The scene's own canvas: bars over the top and bottom while it plays
     (the scripts' fade panel), the call messages and the call button's
     group. Returns the canvas and the paths the scripts need."""
-    c = p + "/CallCanvas"
+    c = j(p, "CallCanvas")
     bars = node("CinemaBars", [fill()], [
         node("Top", [place((0.5, 1), (0, 0), (1280, 60), (0.5, 1)), image("#000000", catches=False)]),
         node("Bottom", [place((0.5, 0), (0, 0), (1280, 60), (0.5, 0)), image("#000000", catches=False)]),
@@ -234,7 +240,11 @@ def call_canvas(p, kind, lv, script):
             node("CallGroup", [fill()], [
                 tap_button("CallButton", "ANSWER CALL", place((0.5, 0), (0, 110), (320, 90)), GREEN,
                            [call(p, script, "AttendCall"), show(c + "/CallGroup/CallButton", False)],
-                           key=CALL_KEY, ink=WHITE, size=34, active=False),
+                           key=CALL_KEY, ink=WHITE, size=34, active=False)
+                if answerable else
+                # In the showcase the phone rings and the scene moves on.
+                node("CallButton", [place((0.5, 0), (0, 110), (320, 90)), image(GREEN, catches=False)],
+                     [node("Label", [fill(4), text("INCOMING CALL", 30, WHITE, fit=True)])], active=False),
             ]),
         ]
         refs.update({"first": c + "/First", "second": c + "/Second",
@@ -276,7 +286,7 @@ def people_camera(name, lv, spots, active=False):
 def call_fields(refs, p, voices=True, music=None):
     f = {"First": refs["first"], "Second": refs["second"]}
     if voices:
-        f.update({"conversationAudioSource": p + "/Conversation", "dialogue1": "Dialogue1",
+        f.update({"conversationAudioSource": j(p, "Conversation"), "dialogue1": "Dialogue1",
                   "dialogue2": "Dialogue2"})
     if music:
         f["gamePlayMusic"] = music
@@ -294,14 +304,14 @@ def scene1(lv, frm, p):
     police, doctor, spots = call_people(lv, frm, p)
     police_group = group("Police", [police, actor("Officer", frm.at(-4, -6), frm.yaw(30), POLICE_BLUE,
                                                   trousers="#14213d", cap=POLICE_BLUE)], active=False)
-    lead = p + "/PoliceCars/Lead"
+    lead = j(p, "PoliceCars/Lead")
     police_cars = group("PoliceCars", [
         police_car("Lead", cars_path[0], frm.yaw(), components=[
-            mover(p + "/PoliceCars/LeadPath", 10.0, end_events=[event(p, "CutScene1", "PlayerOn")],
+            mover(j(p, "PoliceCars/LeadPath"), 10.0, end_events=[event(p, "CutScene1", "PlayerOn")],
                   point_events=[event(lead + "/CamMount", "CameraAnimation", "CameraAnim", point=0)])],
             children=[obj("CamMount", (0, 3.2, -8.5), (12, 0, 0), components=[
-                comp("CameraAnimation", ThisCamera=p + "/PoliceCars/ChaseCamera")])]),
-        police_car("Second", cars_path2[0], frm.yaw(), components=[mover(p + "/PoliceCars/SecondPath", 10.0)]),
+                comp("CameraAnimation", ThisCamera=j(p, "PoliceCars/ChaseCamera"))])]),
+        police_car("Second", cars_path2[0], frm.yaw(), components=[mover(j(p, "PoliceCars/SecondPath"), 10.0)]),
         path("LeadPath", cars_path), path("SecondPath", cars_path2),
         camera("ChaseCamera", frm.at(-2.5, -80, 3), frm.at(-2.5, -60, 1), active=True),
     ], active=False)
@@ -310,10 +320,10 @@ def scene1(lv, frm, p):
         camera("Camera1", frm.at(-6, -14, 3.5), frm.at(6, 4, 1.5)),
         camera("Camera2", frm.at(16, -10, 6), frm.at(6, 4, 2)),
         camera("Camera3", frm.at(-10, 18, 8), frm.at(6, 4, 1)),
-        p + "/PoliceCars/ChaseCamera",
+        j(p, "PoliceCars/ChaseCamera"),
     ]
     children = [c for c in cams if isinstance(c, dict)] + [
-        helicopter("Helicopter", heli_path[0], frm.yaw(40), components=[mover(p + "/HeliPath", 5.5)]),
+        helicopter("Helicopter", heli_path[0], frm.yaw(40), components=[mover(j(p, "HeliPath"), 5.5)]),
         path("HeliPath", heli_path),
         sparks("Sparks", (site[0], site[1] + 1.2, site[2])),
         blast("Blast", (site[0], site[1] + 0.5, site[2]), size=1.2),
@@ -323,12 +333,12 @@ def scene1(lv, frm, p):
         source("SirenSound", "PoliceSiren", loop=True, volume=0.6),
         source("BlastSound", "Blast"),
     ]
-    fields = {"CutSceneCameras": [p + "/" + c["name"] if isinstance(c, dict) else c for c in cams],
-              "SparkParticle": p + "/Sparks", "BlastParticle": p + "/Blast", "fireparticle": p + "/Fire",
-              "PoliceCars": p + "/PoliceCars", "Police": p + "/Police", "PoliceMan": p + "/Police/PoliceMan",
-              "DoctorMan": p + "/DoctorMan", "helicopterSource": p + "/HelicopterSound",
-              "policeSirenSource": p + "/SirenSound", "blastSource": p + "/BlastSound", "blastClip": "Blast",
-              "gameplayMusic": p + "/SceneMusic"}
+    fields = {"CutSceneCameras": [j(p, "") + c["name"] if isinstance(c, dict) else c for c in cams],
+              "SparkParticle": j(p, "Sparks"), "BlastParticle": j(p, "Blast"), "fireparticle": j(p, "Fire"),
+              "PoliceCars": j(p, "PoliceCars"), "Police": j(p, "Police"), "PoliceMan": j(p, "Police/PoliceMan"),
+              "DoctorMan": j(p, "DoctorMan"), "helicopterSource": j(p, "HelicopterSound"),
+              "policeSirenSource": j(p, "SirenSound"), "blastSource": j(p, "BlastSound"), "blastClip": "Blast",
+              "gameplayMusic": j(p, "SceneMusic")}
     return children, fields, "FadeInPannel", None
 
 
@@ -350,27 +360,27 @@ def scene2(lv, frm, p):
         camera("Camera5", frm.at(14, -6, 3), frm.at(4, 6, 1)),
         camera("Camera6", frm.at(-6, 6, 3), frm.at(7, 14, 1)),
     ]
-    cams[0]["components"].append(mover(p + "/FlyPath", 3.0, end_events=[event(p, "CutScene2", "SartMoving")]))
+    cams[0]["components"].append(mover(j(p, "FlyPath"), 3.0, end_events=[event(p, "CutScene2", "SartMoving")]))
     children = cams + [
         path("FlyPath", fly),
         obj("CarA", car_a[0], (0, frm.yaw(), 0), layer=VEHICLES,
-            components=[mover(p + "/CarAPath", 11.0, start=False)], children=[
+            components=[mover(j(p, "CarAPath"), 11.0, start=False)], children=[
                 props.car("Model", (0, 0, 0), 0, "#e76f51")]),
         obj("CarB", car_b[0], (0, frm.yaw(180), 0), layer=VEHICLES,
-            components=[mover(p + "/CarBPath", 12.0, start=False)], children=[
+            components=[mover(j(p, "CarBPath"), 12.0, start=False)], children=[
                 props.car("Model", (0, 0, 0), 0, "#8ecae6")]),
         path("CarAPath", car_a), path("CarBPath", car_b),
         walker,
         actor("Civilian1", run1[0], frm.yaw(), "#9b5de5", active=False,
-              extra=[mover(p + "/Run1Path", 3.5, start=False)]),
+              extra=[mover(j(p, "Run1Path"), 3.5, start=False)]),
         actor("Civilian2", run2[0], frm.yaw(), "#00bbf9", skin="SkinDark", active=False,
-              extra=[mover(p + "/Run2Path", 3.8, start=False)]),
+              extra=[mover(j(p, "Run2Path"), 3.8, start=False)]),
         path("Run1Path", run1), path("Run2Path", run2),
         police, doctor,
     ]
-    fields = {"Cars": [p + "/CarA", p + "/CarB"], "Cameras": [p + "/" + c["name"] for c in cams],
-              "Civilian": [p + "/Civilian0", p + "/Civilian1", p + "/Civilian2"],
-              "DoctorMan": p + "/DoctorMan", "PoliceMan": p + "/PoliceMan"}
+    fields = {"Cars": [j(p, "CarA"), j(p, "CarB")], "Cameras": [j(p, "") + c["name"] for c in cams],
+              "Civilian": [j(p, "Civilian0"), j(p, "Civilian1"), j(p, "Civilian2")],
+              "DoctorMan": j(p, "DoctorMan"), "PoliceMan": j(p, "PoliceMan")}
     return children, fields, "FadeinPannel", None
 
 
@@ -384,10 +394,10 @@ def scene3(lv, frm, p):
         mesh("Wheel", "cylinder", (0, 0, 0), (0.7, 0.14, 0.7), "Tyre", rot=(0, 0, 90), layer=VEHICLES)])
     passenger = actor("Passenger", (1.9, 0.0, 0.2), 90, "#ef476f", active=False)
     car = obj("Car", car_path[0], (0, frm.yaw(180), 0), layer=VEHICLES,
-              components=[mover(p + "/CarPath", 4.0)],
+              components=[mover(j(p, "CarPath"), 4.0)],
               children=[props.car("Model", (0, 0, 0), 0, "#f4a261"), tyre, passenger])
     truck = obj("Truck", truck_path[0], (0, frm.yaw(), 0), layer=VEHICLES,
-                components=[mover(p + "/TruckPath", 6.1)], children=[{"template": "TruckTrailer", "name": "Model"}])
+                components=[mover(j(p, "TruckPath"), 6.1)], children=[{"template": "TruckTrailer", "name": "Model"}])
     crash = frm.at(2.2, 1.0)
     cams = [
         camera("Camera0", frm.at(-8, -60, 3), frm.at(2.2, -85, 1.5)),
@@ -405,12 +415,12 @@ def scene3(lv, frm, p):
         source("CarSound", "CarEngine", loop=True, volume=0.5),
         source("EffectsSound", "Blast"),
     ]
-    fields = {"Cameras": [p + "/" + c["name"] for c in cams], "Passangers": [p + "/Car/Passenger"],
-              "Tyres": [p + "/Car/Tyre"], "Objects": [p + "/Blast", p + "/Fire"],
-              "PoliceMan": p + "/PoliceMan", "DoctorMan": p + "/DoctorMan", "carSoundSource": p + "/CarSound",
-              "truckSoundSource": p + "/TruckSound", "soundEffectsSource": p + "/EffectsSound",
+    fields = {"Cameras": [j(p, "") + c["name"] for c in cams], "Passangers": [j(p, "Car/Passenger")],
+              "Tyres": [j(p, "Car/Tyre")], "Objects": [j(p, "Blast"), j(p, "Fire")],
+              "PoliceMan": j(p, "PoliceMan"), "DoctorMan": j(p, "DoctorMan"), "carSoundSource": j(p, "CarSound"),
+              "truckSoundSource": j(p, "TruckSound"), "soundEffectsSource": j(p, "EffectsSound"),
               "blastSound": "Blast"}
-    return children, fields, None, p + "/SceneMusic"
+    return children, fields, None, j(p, "SceneMusic")
 
 
 def scene4(lv, frm, p):
@@ -424,12 +434,12 @@ def scene4(lv, frm, p):
     speed_a = (dist((a_path[0][0], a_path[0][2]), (a_path[1][0], a_path[1][2])) - 1.0) / 6.2
     speed_b = dist((b_path[0][0], b_path[0][2]), (b_path[1][0], b_path[1][2])) / 6.2
     car_a = obj("CarA", a_path[0], (0, frm.yaw(), 0), layer=VEHICLES, tag="DrivingCar", components=[
-        mover(p + "/CarAPath", round(speed_a, 3), point_events=[event(p, "CutScene4", "PlayCrashSound", point=0)]),
+        mover(j(p, "CarAPath"), round(speed_a, 3), point_events=[event(p, "CutScene4", "PlayCrashSound", point=0)]),
         comp("Rigidbody", isKinematic=True, useGravity=False),
         comp("BoxCollider", size=[1.9, 1.4, 4.2], center=[0, 0.8, 0]),
         comp("Animator")], children=[props.car("Model", (0, 0, 0), 0, "#e63946")])
     car_b = obj("CarB", b_path[0], (0, frm.yaw(180), 0), layer=VEHICLES,
-                components=[mover(p + "/CarBPath", round(speed_b, 3))],
+                components=[mover(j(p, "CarBPath"), round(speed_b, 3))],
                 children=[props.car("Model", (0, 0, 0), 0, "#2a9d8f")])
     hit = obj("CrashPoint", frm.at(2.0, 3.2, 0.8), (0, frm.yaw(), 0), components=[
         comp("BoxCollider", isTrigger=True, size=[3.0, 2.0, 1.0]), comp("Hitcar")])
@@ -448,7 +458,7 @@ def scene4(lv, frm, p):
         blast("Explosion", (crash[0], crash[1] + 0.6, crash[2])),
         hidden(props.smoke("Smoke", (crash[0], crash[1] + 1.0, crash[2]), rate=10, size=1.8, seed=19)),
         police_car("PoliceCar", police_path[0], frm.yaw(), active=False,
-                   components=[mover(p + "/PoliceCarPath", 9.0, start=False)]),
+                   components=[mover(j(p, "PoliceCarPath"), 9.0, start=False)]),
         path("PoliceCarPath", police_path),
         people_camera("PoliceManCamera", lv, spots),
         police, doctor,
@@ -458,13 +468,13 @@ def scene4(lv, frm, p):
         source("CrashSound", "Crash"),
         source("EffectsSound", "Crash"),
     ]
-    fields = {"Drivers": [p + "/Driver0", p + "/Driver1"], "cars": [p + "/CarA", p + "/CarB", p + "/PoliceCar"],
-              "Cameras": [p + "/" + c["name"] for c in cams], "DoctorMan": p + "/DoctorMan",
-              "PoliceMan": p + "/PoliceMan", "policeManCamera": p + "/PoliceManCamera",
-              "explosionObject": p + "/Explosion", "smokeObject": p + "/Smoke", "crashSound": p + "/CrashSound",
-              "car1AudioSource": p + "/Car1Sound", "car2AudioSource": p + "/Car2Sound",
-              "policeCarSirenAudioSource": p + "/PoliceSiren", "soundsEffectsSource": p + "/EffectsSound",
-              "otherCrashSound": "Crash", "gameplayMusic": p + "/SceneMusic"}
+    fields = {"Drivers": [j(p, "Driver0"), j(p, "Driver1")], "cars": [j(p, "CarA"), j(p, "CarB"), j(p, "PoliceCar")],
+              "Cameras": [j(p, "") + c["name"] for c in cams], "DoctorMan": j(p, "DoctorMan"),
+              "PoliceMan": j(p, "PoliceMan"), "policeManCamera": j(p, "PoliceManCamera"),
+              "explosionObject": j(p, "Explosion"), "smokeObject": j(p, "Smoke"), "crashSound": j(p, "CrashSound"),
+              "car1AudioSource": j(p, "Car1Sound"), "car2AudioSource": j(p, "Car2Sound"),
+              "policeCarSirenAudioSource": j(p, "PoliceSiren"), "soundsEffectsSource": j(p, "EffectsSound"),
+              "otherCrashSound": "Crash", "gameplayMusic": j(p, "SceneMusic")}
     return children, fields, None, None
 
 
@@ -476,8 +486,8 @@ def scene5(lv, frm, p):
     start = frm.xz(0.0, -29.0)
     walk = [wm.at(*start), wm.at(*frm.xz(0.0, -14.0)), wm.at(*end)]
     walker = actor("Walker", walk[0], frm.yaw(), "#e9c46a", extra=[
-        mover(p + "/WalkPath", 1.1, end_events=[event(p, "CutScene5", "HeartAttack")],
-              point_events=[event(p + "/Walker", "Animator", "Play", point=0, argument="Walk")])])
+        mover(j(p, "WalkPath"), 1.1, end_events=[event(p, "CutScene5", "HeartAttack")],
+              point_events=[event(j(p, "Walker"), "Animator", "Play", point=0, argument="Walk")])])
     helper1 = actor("Helper1", wm.at(*frm.xz(2.5, 2.0)), yaw_toward(frm.xz(2.5, 2.0), end), "#118ab2",
                     skin="SkinDark")
     helper2 = actor("Helper2", wm.at(*frm.xz(-2.2, 1.5)), yaw_toward(frm.xz(-2.2, 1.5), end), "#06d6a0",
@@ -489,28 +499,36 @@ def scene5(lv, frm, p):
         camera("Camera3", wm.at(*frm.xz(5, -7), 2.6), wm.at(*end, 0.6)),
     ]
     children = cams + [walker, path("WalkPath", walk), helper1, helper2, police, doctor]
-    fields = {"Characters": [p + "/Walker", p + "/Helper1", p + "/Helper2"],
-              "Cameras": [p + "/" + c["name"] for c in cams], "DoctorMan": p + "/DoctorMan",
-              "PoliceMan": p + "/PoliceMan", "gameplayMusic": p + "/SceneMusic"}
+    fields = {"Characters": [j(p, "Walker"), j(p, "Helper1"), j(p, "Helper2")],
+              "Cameras": [j(p, "") + c["name"] for c in cams], "DoctorMan": j(p, "DoctorMan"),
+              "PoliceMan": j(p, "PoliceMan"), "gameplayMusic": j(p, "SceneMusic")}
     return children, fields, None, None
 
 
 SCENES = {1: scene1, 2: scene2, 3: scene3, 4: scene4, 5: scene5}
 
 
-def build(lv, kind, p, opening_view):
-    """The level's cut scene object at path `p` and its call button's path.
+def build(lv, kind, p, opening_view, site=True, showcase_seconds=None):
+    """The cut scene object at path `p` and its call button's path.
     `opening_view` is the opening camera's pose object (kept as the view
-    between the scene's own cameras)."""
+    between the scene's own cameras). With `site` the level's accident site
+    shows with it. With `showcase_seconds` it is a showcase template (`p`
+    empty: its paths are its own): it plays for that long, with a call that
+    only rings."""
     frm = frame_of(lv)
-    canvas, refs = call_canvas(p, kind, lv, f"AttendCall{kind}")
-    components = [comp("VehicleCamPos", cam="Main Camera", camPos=p + "/OpeningView")]
+    showcase = showcase_seconds is not None
+    canvas, refs = call_canvas(p, kind, lv, f"AttendCall{kind}", answerable=not showcase)
+    components = []
+    children = [canvas, source("CallRingSound", "CallRing", volume=0.8)]
+    if showcase:
+        components.append(comp("NextCutScene", seconds=showcase_seconds))
+    else:
+        components.append(comp("VehicleCamPos", cam="Main Camera", camPos=j(p, "OpeningView")))
+        children.insert(0, opening_view)
     # The accident site shows with the scene; the heart attack's patient only
     # once play starts (the walker is the patient until then).
-    if kind != 5:
+    if site and kind != 5:
         components.append(comp("activeobjec", obj=lv.path + "/Site"))
-    children = [opening_view, canvas,
-                source("CallRingSound", "CallRing", volume=0.8)]
     if kind == 6:
         components.append(comp("CutScene6", skipBt="HUD/SkipButton"))
         return obj("CutScene", active=False, components=components, children=children), None
@@ -520,10 +538,10 @@ def build(lv, kind, p, opening_view):
     if fade_field:
         fields[fade_field] = refs["fade"]
     components.append(comp(f"CutScene{kind}", **fields))
-    voices = kind != 2
-    components.append(comp(f"AttendCall{kind}", **call_fields(refs, p, voices, own_music)))
+    if not showcase:
+        components.append(comp(f"AttendCall{kind}", **call_fields(refs, p, kind != 2, own_music)))
     children += scene_children + [
         source("Conversation", "Dialogue1", volume=0.9),
         source("SceneMusic", "MusicCity", loop=True, volume=1.0, play_on_awake=True),
     ]
-    return obj("CutScene", active=False, components=components, children=children), refs["button"]
+    return obj("CutScene", active=showcase, components=components, children=children), refs["button"]
