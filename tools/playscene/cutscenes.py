@@ -58,6 +58,12 @@ class Frame:
         x, z = self.xz(side, ahead)
         return (x, wm.ground_height(x, z) + up, z)
 
+    def local(self, x, z):
+        """(side, ahead) of the world point (x, z)."""
+        f, r = forward(self.h), right(self.h)
+        dx, dz = x - self.o[0], z - self.o[1]
+        return (dx * r[0] + dz * r[1], dx * f[0] + dz * f[1])
+
     def yaw(self, d=0.0):
         return self.h + d
 
@@ -69,11 +75,34 @@ def street_heading(x, z):
     return 90.0 if dz <= dx else 0.0
 
 
+def in_city_grid(x, z):
+    return -wm.HALF - 5 <= x <= wm.HALF + 5 and -wm.HALF - 5 <= z <= wm.HALF + 5
+
+
+def snapped(x, z, yaw):
+    """In the city grid: the heading of the street at (x, z) (the one of its
+    two directions nearest `yaw`) and the point on that street's centre line,
+    so the scene's cameras and vehicles keep to the road."""
+    along = street_heading(x, z)
+    options = [along, along + 180.0]
+    heading = min(options, key=lambda h: abs((yaw - h + 180.0) % 360.0 - 180.0))
+    if along == 90.0:
+        z = min(wm.LINES, key=lambda line: abs(line - z))
+    else:
+        x = min(wm.LINES, key=lambda line: abs(line - x))
+    return (x, z), heading
+
+
 def frame_of(lv):
     if lv.pick:
-        return Frame((lv.pick[0], lv.pick[1]), lv.pick[2])
-    px, _, pz, _ = lv.patient
-    return Frame((px, pz), street_heading(px, pz))
+        x, z, yaw = lv.pick
+    else:
+        x, _, z, _ = lv.patient
+        yaw = street_heading(x, z)
+    if in_city_grid(x, z):
+        origin, heading = snapped(x, z, yaw)
+        return Frame(origin, heading)
+    return Frame((x, z), yaw)
 
 
 def look(eye, target):
@@ -297,7 +326,10 @@ def call_fields(refs, p, voices=True, music=None):
 
 def scene1(lv, frm, p):
     """Helicopter, sparks, an explosion and a fire, the police cars."""
-    site = frm.at(6.0, 4.0)
+    # The blast and the fire beside the accident, on the far side of the patient.
+    site_s, site_a = frm.local(lv.patient[0], lv.patient[2])
+    site_s, site_a = site_s + (2.5 if site_s >= 0 else -2.5), site_a + 2.0
+    site = frm.at(site_s, site_a)
     heli_path = [frm.at(-30, -40, 22), frm.at(-10, -10, 18), frm.at(8, 10, 16), frm.at(30, 40, 20)]
     cars_path = [frm.at(-2.5, -70), frm.at(-2.5, -14)]
     cars_path2 = [frm.at(2.5, -80), frm.at(2.5, -22)]
@@ -316,10 +348,10 @@ def scene1(lv, frm, p):
         camera("ChaseCamera", frm.at(-2.5, -80, 3), frm.at(-2.5, -60, 1), active=True),
     ], active=False)
     cams = [
-        camera("Camera0", frm.at(-14, -24, 2), heli_path[1], active=False),
-        camera("Camera1", frm.at(-6, -14, 3.5), frm.at(6, 4, 1.5)),
-        camera("Camera2", frm.at(16, -10, 6), frm.at(6, 4, 2)),
-        camera("Camera3", frm.at(-10, 18, 8), frm.at(6, 4, 1)),
+        camera("Camera0", frm.at(-4, -24, 2), heli_path[1], active=False),
+        camera("Camera1", frm.at(-4, site_a - 18, 3.5), frm.at(site_s, site_a, 1.5)),
+        camera("Camera2", frm.at(4, site_a - 14, 6), frm.at(site_s, site_a, 2)),
+        camera("Camera3", frm.at(-3, site_a + 16, 8), frm.at(site_s, site_a, 1)),
         j(p, "PoliceCars/ChaseCamera"),
     ]
     children = [c for c in cams if isinstance(c, dict)] + [
@@ -345,20 +377,20 @@ def scene1(lv, frm, p):
 def scene2(lv, frm, p):
     """Two cars along the road, the cameras after them, people running."""
     police, doctor, spots = call_people(lv, frm, p)
-    fly = [frm.at(-20, -40, 14), frm.at(-12, -20, 10), frm.at(-8, -6, 7)]
+    fly = [frm.at(-4, -40, 14), frm.at(-3, -20, 10), frm.at(-2, -6, 7)]
     car_a = [frm.at(2.5, -90), frm.at(2.5, 60)]
     car_b = [frm.at(-2.5, 80), frm.at(-2.5, -60)]
-    run1 = [frm.at(6, 2), frm.at(7, 14), frm.at(6, 30)]
-    run2 = [frm.at(7, -2), frm.at(9, 10), frm.at(8, 26)]
-    walker = actor("Civilian0", frm.at(6, 0), frm.yaw(-90), "#ffb703")
+    run1 = [frm.at(4, 2), frm.at(4.5, 14), frm.at(4, 30)]
+    run2 = [frm.at(3.5, -2), frm.at(4, 10), frm.at(3.5, 26)]
+    walker = actor("Civilian0", frm.at(4, 0), frm.yaw(-90), "#ffb703")
     cams = [
         camera("Camera0", fly[0], frm.at(0, 0, 1), active=True, children=()),
-        camera("Camera1", frm.at(8, -30, 4), frm.at(2.5, -60, 1)),
-        camera("Camera2", frm.at(-8, -10, 5), frm.at(0, 20, 1)),
-        camera("Camera3", frm.at(10, 30, 6), frm.at(0, 0, 1)),
-        camera("Camera4", frm.at(-12, 40, 9), frm.at(0, 10, 0)),
-        camera("Camera5", frm.at(14, -6, 3), frm.at(4, 6, 1)),
-        camera("Camera6", frm.at(-6, 6, 3), frm.at(7, 14, 1)),
+        camera("Camera1", frm.at(4, -30, 4), frm.at(2.5, -60, 1)),
+        camera("Camera2", frm.at(-4, -10, 5), frm.at(0, 20, 1)),
+        camera("Camera3", frm.at(4, 30, 6), frm.at(0, 0, 1)),
+        camera("Camera4", frm.at(-3, 40, 9), frm.at(0, 10, 0)),
+        camera("Camera5", frm.at(4.5, -8, 3), frm.at(3.5, 6, 1)),
+        camera("Camera6", frm.at(-4, 2, 3), frm.at(4, 14, 1)),
     ]
     cams[0]["components"].append(mover(j(p, "FlyPath"), 3.0, end_events=[event(p, "CutScene2", "SartMoving")]))
     children = cams + [
@@ -400,11 +432,11 @@ def scene3(lv, frm, p):
                 components=[mover(j(p, "TruckPath"), 6.1)], children=[{"template": "TruckTrailer", "name": "Model"}])
     crash = frm.at(2.2, 1.0)
     cams = [
-        camera("Camera0", frm.at(-8, -60, 3), frm.at(2.2, -85, 1.5)),
-        camera("Camera1", frm.at(-7, 30, 3), frm.at(2.2, 40, 1)),
-        camera("Camera2", frm.at(-6, 10, 1.8), frm.at(1, 6, 0.6)),
-        camera("Camera3", frm.at(-9, -22, 5), frm.at(2.2, -10, 1.5)),
-        camera("Camera4", frm.at(-14, -6, 6), crash),
+        camera("Camera0", frm.at(-4, -60, 3), frm.at(2.2, -85, 1.5)),
+        camera("Camera1", frm.at(-4, 30, 3), frm.at(2.2, 40, 1)),
+        camera("Camera2", frm.at(-3.5, 11, 1.8), frm.at(1, 6, 0.6)),
+        camera("Camera3", frm.at(-4, -24, 5), frm.at(2.2, -10, 1.5)),
+        camera("Camera4", frm.at(-4, -12, 6), crash),
     ]
     children = cams + [
         truck, car, path("TruckPath", truck_path), path("CarPath", car_path),
@@ -445,15 +477,15 @@ def scene4(lv, frm, p):
         comp("BoxCollider", isTrigger=True, size=[3.0, 2.0, 1.0]), comp("Hitcar")])
     police_path = [frm.at(-2.5, -75), frm.at(-2.5, -12)]
     cams = [
-        camera("Camera0", frm.at(-7, -40, 2.5), frm.at(2, -65, 1)),
-        camera("Camera1", frm.at(-9, -4, 3), crash),
-        camera("Camera2", frm.at(-10, 16, 4), crash),
-        camera("Camera3", frm.at(-6, 12, 2), frm.at(2, 5, 0.8)),
-        camera("Camera4", frm.at(-9, -8, 4), frm.at(-2.5, -45, 1)),
+        camera("Camera0", frm.at(-4, -40, 2.5), frm.at(2, -65, 1)),
+        camera("Camera1", frm.at(-4, -8, 3), crash),
+        camera("Camera2", frm.at(-4, 16, 4), crash),
+        camera("Camera3", frm.at(-3.5, 12, 2), frm.at(2, 5, 0.8)),
+        camera("Camera4", frm.at(-4, -4, 4), frm.at(-2.5, -45, 1)),
     ]
     children = cams + [
         car_a, car_b, hit, path("CarAPath", a_path), path("CarBPath", b_path),
-        actor("Driver0", frm.at(-5, 8), frm.yaw(160), "#6c757d"),
+        actor("Driver0", frm.at(-4.5, 8), frm.yaw(160), "#6c757d"),
         hidden(people.lying_patient("Driver1", people.look(lv.n + 3), frm.at(4.4, 3.0, 0.15), frm.yaw(90))),
         blast("Explosion", (crash[0], crash[1] + 0.6, crash[2])),
         hidden(props.smoke("Smoke", (crash[0], crash[1] + 1.0, crash[2]), rate=10, size=1.8, seed=19)),
@@ -493,10 +525,10 @@ def scene5(lv, frm, p):
     helper2 = actor("Helper2", wm.at(*frm.xz(-2.2, 1.5)), yaw_toward(frm.xz(-2.2, 1.5), end), "#06d6a0",
                     skin="SkinMid")
     cams = [
-        camera("Camera0", wm.at(*frm.xz(-8, -36), 4.0), wm.at(*frm.xz(0, -24), 1.2)),
-        camera("Camera1", wm.at(*frm.xz(7, -6), 2.5), wm.at(*frm.xz(0, -14), 1.2)),
-        camera("Camera2", wm.at(*frm.xz(-6, 6), 2.2), wm.at(*frm.xz(0, -3), 1.0)),
-        camera("Camera3", wm.at(*frm.xz(5, -7), 2.6), wm.at(*end, 0.6)),
+        camera("Camera0", wm.at(*frm.xz(-4, -36), 4.0), wm.at(*frm.xz(0, -24), 1.2)),
+        camera("Camera1", wm.at(*frm.xz(4, -6), 2.5), wm.at(*frm.xz(0, -14), 1.2)),
+        camera("Camera2", wm.at(*frm.xz(-4, 6), 2.2), wm.at(*frm.xz(0, -3), 1.0)),
+        camera("Camera3", wm.at(*frm.xz(4, -7), 2.6), wm.at(*end, 0.6)),
     ]
     children = cams + [walker, path("WalkPath", walk), helper1, helper2, police, doctor]
     fields = {"Characters": [j(p, "Walker"), j(p, "Helper1"), j(p, "Helper2")],
