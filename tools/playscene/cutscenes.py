@@ -436,7 +436,7 @@ def scene3(lv, frm, p):
         camera("Camera1", frm.at(-4, 30, 3), frm.at(2.2, 40, 1)),
         camera("Camera2", frm.at(-3.5, 11, 1.8), frm.at(1, 6, 0.6)),
         camera("Camera3", frm.at(-4, -24, 5), frm.at(2.2, -10, 1.5)),
-        camera("Camera4", frm.at(-4, -12, 6), crash),
+        camera("Camera4", frm.at(-4.5, 22, 8), crash),
     ]
     children = cams + [
         truck, car, path("TruckPath", truck_path), path("CarPath", car_path),
