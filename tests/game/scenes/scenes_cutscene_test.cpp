@@ -287,7 +287,7 @@ TEST_F(CutSceneTest, SkippedHalfwayHidesTheCallGroupAndRunsNoFurtherStep) {
     };
     for (const auto& [name, make] : scenes) {
         SCOPED_TRACE(name);
-        restartGame();
+        world.reset();  // a fresh small scene for each
         voices.clear();
         SetUp();
         Behaviour* s = make();
