@@ -312,11 +312,11 @@ def people_camera(name, lv, spots, active=False):
     return camera(name, eye, (mx, py + 1.2, mz), active=active)
 
 
-def call_fields(refs, p, voices=True, music=None):
+def call_fields(refs, p, kind, music=None):
     f = {"First": refs["first"], "Second": refs["second"]}
-    if voices:
-        f.update({"conversationAudioSource": j(p, "Conversation"), "dialogue1": "Dialogue1",
-                  "dialogue2": "Dialogue2"})
+    if kind != 2:  # the street scene's call has no voices
+        f.update({"conversationAudioSource": j(p, "Conversation"),
+                  "dialogue1": "CallCaller" if kind == 5 else "CallPolice", "dialogue2": "CallDoctor"})
     if music:
         f["gamePlayMusic"] = music
     return f
@@ -571,9 +571,9 @@ def build(lv, kind, p, opening_view, site=True, showcase_seconds=None):
         fields[fade_field] = refs["fade"]
     components.append(comp(f"CutScene{kind}", **fields))
     if not showcase:
-        components.append(comp(f"AttendCall{kind}", **call_fields(refs, p, kind != 2, own_music)))
+        components.append(comp(f"AttendCall{kind}", **call_fields(refs, p, kind, own_music)))
     children += scene_children + [
-        source("Conversation", "Dialogue1", volume=0.9),
+        source("Conversation", "CallDoctor", volume=0.9),
         source("SceneMusic", "MusicCity", loop=True, volume=1.0, play_on_awake=True),
     ]
     return obj("CutScene", active=showcase, components=components, children=children), refs["button"]
