@@ -18,6 +18,9 @@ music, checkpoints on the main roads, the vehicles parked in the city that
 the player can take over, the cameras, the sounds the rescue steps play, the
 controllers (GameManager, Ui_Handler, CheckForMode, FlyingCarController) and
 the HUD (tools/playscene/hud.py, merged through its build(ctx) interface).
+
+It also writes the cut scene gallery, content/scenes/5_cutscenes.json, and
+the showcase templates CutSceneShowcase1..5 it plays (tools/playscene/gallery.py).
 """
 
 import os
@@ -26,7 +29,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from playscene import hud, jungle, levels, music, robot, stunt_scene, vehicles, zones  # noqa: E402
+from playscene import gallery, hud, jungle, levels, music, robot, stunt_scene, vehicles, zones  # noqa: E402
 from playscene import worldmap as wm  # noqa: E402
 from playscene.files import output_from_args, read_json, write_json, write_text  # noqa: E402
 from playscene.parts import EFFECTS, PROPS, ZONES, comp, group, instance, obj, trigger_box, yaw_toward  # noqa: E402
@@ -237,7 +240,8 @@ def main():
     level_groups, entries = [], []
     for lv in lvs:
         root, entry = levels.build(lv)
-        entry["CallButton"] = call_button
+        if entry["CallButton"] is None:  # a City scene has its own call button on its own canvas
+            entry["CallButton"] = call_button
         level_groups.append(root)
         entries.append(entry)
 
@@ -318,6 +322,16 @@ The play scene of all three modes, written by tools/gen_play_scene.py (run it ag
 after changing tools/playscene/): the city and the jungle, the robot, the ambulances,
 the 20 rescue levels with the level controller's entries, the music, the cameras,
 the controllers and the HUD.""")
+
+    # --- the cut scene gallery
+    for name, template in gallery.showcase_templates(lvs).items():
+        write_json(CONTENT, os.path.join(tdir, f"{name}.json"), template,
+                   f"{made}: a City cut scene as the gallery's showcase plays it.")
+    kept = {"Directional Light": keep_from_old_scene(old, "Directional Light"), "SoundManager": sound_manager}
+    write_json(CONTENT, os.path.join(CONTENT, "scenes", "5_cutscenes.json"), gallery.scene(lvs, kept.__getitem__), """
+The cut scene gallery, written by tools/gen_play_scene.py (tools/playscene/gallery.py):
+the City cut scenes in the city, one at a time with PREVIOUS and NEXT, or all in a
+loop with SHOWCASE.""")
 
 
 if __name__ == "__main__":

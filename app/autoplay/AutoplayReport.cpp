@@ -7,8 +7,8 @@
 namespace app {
 
 std::string formatResults(const std::vector<LevelResult>& results, const RunTotals& totals) {
-    std::string out = fmt::format("{:<10} {:>5} {:>8} {:>8} {:>8} {:>7} {:>7}  {:<26} {}\n", "level", "steps",
-                                  "game s", "driven m", "walked m", "flown m", "presses", "reward", "result");
+    std::string out = fmt::format("{:<10} {:>5} {:>8} {:>8} {:>8} {:>8} {:>7} {:>7}  {:<26} {}\n", "level", "steps",
+                                  "game s", "scene s", "driven m", "walked m", "flown m", "presses", "reward", "result");
     int passed = 0;
     PlayCounter all;
     for (const LevelResult& r : results) {
@@ -16,9 +16,10 @@ std::string formatResults(const std::vector<LevelResult>& results, const RunTota
         all.walked += r.played.walked;
         all.flown += r.played.flown;
         all.presses += r.played.presses;
-        out += fmt::format("{:<10} {:>5} {:>8.1f} {:>8.0f} {:>8.0f} {:>7.0f} {:>7}  {:<26} {}\n", r.level.label(),
-                           r.steps, r.gameSeconds, r.played.driven, r.played.walked, r.played.flown, r.played.presses,
-                           r.reward.empty() ? "-" : r.reward, r.outcome);
+        const std::string scene = r.sceneSeconds < 0 ? "skipped" : fmt::format("{:.1f}", r.sceneSeconds);
+        out += fmt::format("{:<10} {:>5} {:>8.1f} {:>8} {:>8.0f} {:>8.0f} {:>7.0f} {:>7}  {:<26} {}\n", r.level.label(),
+                           r.steps, r.gameSeconds, scene, r.played.driven, r.played.walked, r.played.flown,
+                           r.played.presses, r.reward.empty() ? "-" : r.reward, r.outcome);
         if (r.passed()) ++passed;
     }
     bool heading = false;

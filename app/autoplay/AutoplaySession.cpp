@@ -211,6 +211,7 @@ void AutoplaySession::finish(bool completed, const std::string& outcome) {
         pilot_->levelOver(completed);
         r.notes = pilot_->notes();
         r.played = pilot_->counter();
+        r.sceneSeconds = pilot_->sceneSeconds().value_or(-1.0);
     }
     engine::Log::infof("autoplay: {}: {} after {:.1f} s, step {}{}", pick.label(), r.outcome, r.gameSeconds, r.steps,
                        r.reward.empty() ? "" : "; " + r.reward);

@@ -36,6 +36,9 @@ public:
     // Whether the level is played under the rescue controller, which must
     // have started by the session's start limit.
     virtual bool needsRescueController() const { return true; }
+    // Scaled seconds of the level's opening scene up to its instruction
+    // panel, when it played out (not skipped).
+    virtual std::optional<double> sceneSeconds() const { return std::nullopt; }
 };
 
 }  // namespace app

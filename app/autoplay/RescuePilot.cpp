@@ -61,6 +61,7 @@ RescuePilot::RescuePilot(engine::World& world, Options options)
       options_(std::move(options)),
       presser_(world, &counter_),
       thumb_(world),
+      opening_(world, presser_, options_.reaction),
       actions_(game::actionButtons().size()) {}
 
 RescuePilot::~RescuePilot() { stopMovers(); }
@@ -136,7 +137,9 @@ void RescuePilot::beforeFrame() {
     if (now < nextAction_) return;
     // A test ad, the opening, the instruction panel and the working panel
     // come first; while they are up nothing moves.
-    const bool screens = closeAd() || tapShown(gm->skipbutton.get(), "the skip button") ||
+    // The skip button stays on screen under the instruction panel's shade.
+    const bool screens = closeAd() || opening_.beforeFrame(*gm, activity_, notes_) ||
+                         (!shown(gm->InstructionPannel) && tapShown(gm->skipbutton.get(), "the skip button")) ||
                          (shown(gm->InstructionPannel) && pressPlay(*gm)) || panel;
     if (screens) {
         idleSince_ = now;

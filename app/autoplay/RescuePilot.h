@@ -20,6 +20,7 @@
 #include "app/autoplay/ButtonPresser.h"
 #include "app/autoplay/KeyPresser.h"
 #include "app/autoplay/Pilot.h"
+#include "app/autoplay/OpeningPilot.h"
 #include "app/autoplay/RoadGrid.h"
 #include "app/autoplay/RouteDriver.h"
 #include "app/autoplay/StickPusher.h"
@@ -63,6 +64,7 @@ public:
     std::string progressMark() const override;
     const PlayCounter& counter() const override { return counter_; }
     const std::optional<std::string>& failure() const override { return failure_; }
+    std::optional<double> sceneSeconds() const override { return opening_.sceneSeconds(); }
 
 private:
     struct ActionState {
@@ -99,6 +101,7 @@ private:
     ButtonPresser presser_;
     StickPusher thumb_;
     KeyPresser keys_;
+    OpeningPilot opening_;
     std::string activity_ = "waiting for the level to start";
     std::vector<std::string> notes_;
     std::optional<std::string> failure_;

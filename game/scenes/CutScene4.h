@@ -1,9 +1,10 @@
 #pragma once
-// City cut scene 4, the car crash that opens a City level: as far as the
-// crash trigger (Hitcar) reads it. The scene's timed script (cameras, cars,
-// police car, call button) comes with the opening scenes; until then this
-// publishes `instance` on its first frame and puts the car's normal body
-// texture back, as the script does when it starts.
+// City cut scene 4: two cars crash (the crash trigger Hitcar plays the
+// sound, the explosion and the broken body through this script's fields),
+// smoke rises, a police car comes along its path; the policeman, the doctor,
+// the ringing phone and the call button. The car's authored event
+// PlayCrashSound plays the crash 6.2 s later; "OnCar" hides an explosion
+// shown before it.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -15,7 +16,7 @@
 namespace engine {
 class AudioSource;
 class GameObject;
-}  // namespace engine
+}  // namespace game
 #include "game/Layer.h"
 
 namespace game {
@@ -47,6 +48,20 @@ public:
     TexturePtr breakTexture;
 
     void Start() override;
+    void OnDisable() override;
+    void StartGame();
+    void PlayCrashSound();
+
+private:
+    void NextCamera();
+    void NextToNextCam();
+    void OnDrivers();
+    void OnCar();
+    void OnPolice();
+    void OnDoctor();
+    void OnCallBt();
+    void PlayCrash();
+    friend struct CutScene4Steps;
 };
 
-}  // namespace engine
+}  // namespace game

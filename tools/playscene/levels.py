@@ -12,8 +12,10 @@ Each level is a group "Levels/LevelNN" (NN = LevelCount + 1) holding
   GamePlay     bystanders and cones, shown when play starts;
   WayToPick,   route markers along the roads to the accident and to the
   WaytoDrop    hospital, shown by the steps;
-  CutScene     the opening scene: for now it moves the opening camera to a
-               view of the accident and shows the Site;
+  CutScene     the opening scene (tools/playscene/cutscenes.py): on a City
+               level one of the six scripted scenes (CITY_CUT_SCENES) with its
+               call; on a Jungle level, for now, the opening camera's view of
+               the accident; it shows the Site;
   InstructionVoice  the voice-over of the instruction panel.
 
 A working point's yaw is the way the robot faces while it works there (the
@@ -24,7 +26,7 @@ jumps when the robot boards.
 
 import math
 
-from . import people, props
+from . import cutscenes, people, props
 from . import worldmap as wm
 from .parts import CHARACTERS, PROPS, ZONES, comp, dist, forward, group, mesh, obj, offset, r3, yaw_toward
 
@@ -60,6 +62,15 @@ LEVEL1_ROBOT_SPOT = _on_highway(0.5, 0.7)
 DOOR_SIDE, DOOR_BACK, DOOR_DRIVER = (2.45, -0.8), (0.0, -4.1), (-2.3, 1.9)
 # How far behind the parking place the accident zone lies, along the road.
 ZONE_BEHIND = 5.0
+
+
+# Which of the City cut scenes (CutScene1..CutScene6) opens each City level,
+# by LevelCount: the crashes open with the car crash (4), the heart attack
+# with the man collapsing (5), the vehicles on fire with the truck and car
+# (3), the knocked-down cyclist and the fall from the scaffolding with the
+# street scene (2), the stall fire with the explosion (1), the two smaller
+# accidents on foot with the instruction alone (6).
+CITY_CUT_SCENES = [4, 5, 3, 6, 2, 1, 6, 2, 4, 3]
 
 
 def wrap(a):
@@ -660,10 +671,19 @@ def build(lv):
         # Carried on foot: straight across to the post.
         to_drop = [(lv.wps[0][0], lv.wps[0][1]), (lv.hospital[0], lv.hospital[1])]
 
-    cut = obj("CutScene", active=False, components=[
-        comp("VehicleCamPos", cam="Main Camera", camPos=p + "/CutScene/OpeningView"),
-        comp("activeobjec", obj=p + "/Site"),
-    ], children=[opening_view(lv)])
+    call_button = None
+    if lv.area == "city":
+        kind = CITY_CUT_SCENES[lv.n]
+        cut, call_button = cutscenes.build(lv, kind, p + "/CutScene", opening_view(lv))
+        if kind == 5:
+            # The collapsing walker is the patient while the scene plays; the
+            # lying patient shows from play start, however the scene ended.
+            gameplay.setdefault("components", []).append(comp("activeobjec", obj=p + "/Site"))
+    else:
+        cut = obj("CutScene", active=False, components=[
+            comp("VehicleCamPos", cam="Main Camera", camPos=p + "/CutScene/OpeningView"),
+            comp("activeobjec", obj=p + "/Site"),
+        ], children=[opening_view(lv)])
     voice = obj("InstructionVoice", active=False,
                 components=[comp("AudioSource", clip="Instruction", playOnAwake=True, volume=0.7)])
     root = group(lv.name, [group("Points", points, layer=ZONES), site, gameplay,
@@ -688,7 +708,7 @@ def build(lv):
         "GamePlayObject": p + "/GamePlay",
         "WayToPick": p + "/WayToPick",
         "WaytoDrop": p + "/WaytoDrop",
-        "CallButton": None,
+        "CallButton": call_button,
         "Timer": timer(lv, to_pick, to_drop),
     }
     return root, entry

@@ -228,7 +228,7 @@ TEST_F(SceneManagerTest, ResourcesLoadTemplatesFromTheResourcesFolderOnce) {
     EXPECT_EQ(Resources::Load("OnlyATemplate"), nullptr) << "only resources are loadable by name";
 }
 
-TEST(ShippedContent, TheBuildListHoldsTheGamesFiveScenes) {
+TEST(ShippedContent, TheBuildListHoldsTheGamesFiveScenesAndTheCutSceneGallery) {
     ContentPaths::resetRoot();
     std::vector<std::string> faults;
     const BuildList list = BuildList::read(ContentPaths::root(), faults);
@@ -236,7 +236,7 @@ TEST(ShippedContent, TheBuildListHoldsTheGamesFiveScenes) {
     std::vector<std::string> names;
     for (const auto& s : list.scenes()) names.push_back(s.name);
     EXPECT_EQ(names, (std::vector<std::string>{"Splash", "MainMenu", "Level_Selection", "Cars_Selection",
-                                               "Rodaz Arer Eviz (To Bake Light) 1"}));
+                                               "Rodaz Arer Eviz (To Bake Light) 1", "CutScenes"}));
 }
 
 TEST(ShippedContent, EverySceneTemplateAndResourceLoadsWithoutFaults) {
