@@ -78,17 +78,19 @@ def jet(name, pos, yaw, components=()):
 
 def scene_bombs(lv, frm, p):
     fly = [frm.at(0, -160, 40), frm.at(0, -20, 40), frm.at(0, 200, 45)]
-    # The bomb camera sits two levels down a rig at the world's origin, so
-    # its pose is the same in the world and under its parents.
-    rig = obj("CamRig", children=[
-        obj("Holder", (0, 0, 0), children=[camera("Cam2", frm.at(18, -30, 12), fly[1])])])
-    rig["children"][0]["children"][0]["active"] = False
-    rig["children"][0]["children"][0]["components"].append(comp("CameraBomb", targets=[
-        j(p, "Jet"), j(p, "Jet"), j(p, "BlastPoint0")]))
+    # The bomb camera's mount (CameraBomb, running from the scene's start)
+    # sits under a rig; the camera itself (cam2) on the mount shows from 4 s.
+    eye = frm.at(14, 34, 6)
+    cam2 = camera("Cam2", (0, 0, 0), (0, 0, 1))
+    cam2.pop("rotation", None)
+    cam2["active"] = False
+    holder = obj("Holder", eye, components=[comp("CameraBomb", targets=[
+        j(p, "Jet"), j(p, "Jet"), j(p, "BlastPoint0")])], children=[cam2])
+    rig = obj("CamRig", children=[holder])
     blasts = [frm.at(s, a) for s, a in ((-4, 2), (4, 6), (-3, 12), (5, 16))]
     children = [
         camera("Cam1", frm.at(-10, -40, 3), fly[1], active=True), rig,
-        jet("Jet", fly[0], frm.yaw(), components=[mover(j(p, "JetPath"), 24.0, point_events=[
+        jet("Jet", fly[0], frm.yaw(), components=[mover(j(p, "JetPath"), 16.0, point_events=[
             event(p, "BombAttackScene", "ShootMisile", point=1)])]),
         path("JetPath", fly),
         obj("MisilePoint1", (fly[1][0] - 1.5, fly[1][1] - 1.5, fly[1][2]), (90, frm.yaw(), 0)),
@@ -98,7 +100,7 @@ def scene_bombs(lv, frm, p):
     fields = {"misile": {"template": "Misile"}, "explosion": {"template": "Explosion"}, "cam1": j(p, "Cam1"),
               "cam2": j(p, "CamRig/Holder/Cam2"), "misilePoint1": j(p, "MisilePoint1"),
               "misilePoint2": j(p, "MisilePoint2"), "explosionPoints": [j(p, f"BlastPoint{i}") for i in range(4)],
-              "cb": {"path": j(p, "CamRig/Holder/Cam2"), "component": "CameraBomb"}, "jetSound": j(p, "JetSound"),
+              "cb": {"path": j(p, "CamRig/Holder"), "component": "CameraBomb"}, "jetSound": j(p, "JetSound"),
               "soundEffects": j(p, "Effects"), "bombFalling": "ManFalling", "blastSound": "Blast"}
     return [comp("BombAttackScene", **fields)], children, None
 

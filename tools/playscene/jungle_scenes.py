@@ -289,17 +289,17 @@ def scene_hunter(lv, frm, p, **_):
 
 def scene_chase(lv, frm, p, roar=False, **_):
     points = along(frm, [(0, 22), (7, 50), (2, 95)])
-    follow = camera("Cam", frm.at(9, 6, 3), frm.at(0, 20, 1), active=True)
+    # The camera rides behind the tiger, keeping the gazelle in view.
+    follow = camera("Cam", (2.0, 3.0, -7.0), (0, 0, 10), active=True)
     follow["components"].append(comp("TigerLionFightCam", camTarget=j(p, "Gazelle")))
     children = [
-        follow,
         animal("Gazelle", "gazelle", frm.at(0, 8), frm.yaw(), clip="Run", components=[
             comp("NavAgent", speed=6.0, angularSpeed=360, radius=0.5),
             comp("GoToDestination", destinationPoints=[j(p, f"GazellePoint{i}") for i in range(3)])]
                + trigger_body((1.0, 1.5, 1.4))),
         animal("Tiger", "tiger", frm.at(0, -6), frm.yaw(), clip="Run", components=[
             comp("NavAgent", speed=5.0, angularSpeed=360, radius=0.5, avoidOthers=False),
-            comp("GoToDestination", destinationPoints=[j(p, "Gazelle")])]),
+            comp("GoToDestination", destinationPoints=[j(p, "Gazelle")])], children=[follow]),
         destiny("Destiny0", points[0]), destiny("Destiny1", points[1]),
     ] + [obj(f"GazellePoint{i}", pt) for i, pt in enumerate(points)]
     components = []
