@@ -30,6 +30,9 @@ void DogAttackScene::Start() {
 void DogAttackScene::OnDisable() {
     off(cam);
     stop(dogBarkingSource);
+    // A pending "wait" would open the instruction panel again after a skip,
+    // over the level in play.
+    CancelInvoke();
 }
 void DogAttackScene::DogStop() {
     stop(dogBarkingSource);

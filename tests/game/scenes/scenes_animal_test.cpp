@@ -168,6 +168,20 @@ TEST_F(AnimalScenes, DogAttackBarkingStopsAt20SecondsWithoutAnEnding) {
     EXPECT_FALSE(panel->activeSelf());
 }
 
+// Skipped between its two halves, the dog attack opens no panel of its own
+// after the skip (the skip opens it, and play may already have started).
+TEST_F(AnimalScenes, DogAttackSwitchedOffBetweenItsHalvesOpensNoPanel) {
+    auto* s = root->AddComponent<DogAttackScene>();
+    s->dogBarkingSource = sound("Barking");
+    begin();
+    s->OnPanel();
+    frames(2);
+    root->SetActive(false);
+    EXPECT_FALSE(s->dogBarkingSource->isPlaying());
+    runScaled(2.0);
+    EXPECT_FALSE(panel->activeSelf());
+}
+
 TEST_F(AnimalScenes, CrocodileSceneRunsAtScaleOneWithTheMusicDownFor12Seconds) {
     auto* s = root->AddComponent<CrocoAccidentScene>();
     s->cam1 = &part("Cam1");
