@@ -24,7 +24,7 @@ from . import people, props
 from .cutscenes import (CALL_KEY, actor, answer, blast, call_fields, call_people, camera, event, frame_of, j,
                         message, mover, path, people_camera, police_car, source, sparks)
 from .hud import BLUE, GREEN, RED, WHITE, call, fill, node, place, show, tap_button
-from .parts import CHARACTERS, EFFECTS, PROPS, VEHICLES, comp, mesh, obj
+from .parts import EFFECTS, PROPS, VEHICLES, comp, mesh, obj
 from .jungle_scenes import blood, effects, muzzle_flash, person
 
 CALL_CANVAS_ORDER = 5

@@ -34,9 +34,8 @@ The scenes (JUNGLE_SCENES in levels.py names one per level):
   "fight"    TigerLionFight with TigerFight, LionFight and TigerLionFightCam.
 """
 
-from . import worldmap as wm
 from .cutscenes import camera, event, frame_of, j, mover, path, source
-from .parts import ANIMALS, CHARACTERS, EFFECTS, comp, mesh, obj, yaw_toward
+from .parts import ANIMALS, EFFECTS, comp, mesh, obj, yaw_toward
 from . import people, props
 
 # Coat colours of the animals.
