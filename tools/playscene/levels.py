@@ -277,8 +277,8 @@ def level6():
     return on_foot(6, "City 7: a fall in the park", (53.5, 12.55, -66.0), 6,
                    [props.crate("Skateboard", at(51.4, 14.6), 60, 0.25, "AmbulanceOrange")],
                    [(1.6, 1.2, "#caffbf", "Idle"), (-1.5, 1.6, "#ffd6a5", "Phone")],
-                   "A boy has fallen off his skateboard at the corner of the park and cannot get up. Run to him, "
-                   "check him over and carry him to the hospital.", "boy", "in the park")
+                   "A worker got a shock on the power tower at the corner of the park and fell. He cannot get "
+                   "up. Run to him, check him over and carry him to the hospital.", "worker", "in the park")
 
 
 def standard(n, title, area, pick, hospital, wp_yaw, patient_at, look_index, site, gameplay_specs, instruction,
@@ -370,8 +370,8 @@ def level8():
             props.car("Car", at(-25.0, 63.0), 120, "#ffb703", hazard=True)]
     return standard(8, "City 9: a motorbike crash", "city", (-20.5, 58.0, 47.546), CITY_DROP, -74.0,
                     (-13.0, 63.5), 8, site, [(2.0, 0.8, "#e5e5e5", "Phone")],
-                    "A motorbike has skidded at the crossing north-west of the hospital and its rider is lying on "
-                    "the road. Drive there, help the rider up and bring him in.",
+                    "A gunman opened fire at the crossing north-west of the hospital; a motorbike rider has been "
+                    "hit and is lying on the road. Drive there, help the rider up and bring him in.",
                     "rider", "at the crossing", "the hospital")
 
 
