@@ -2,7 +2,6 @@
 
 #include <set>
 #include <string>
-#include <utility>
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Component.h"
@@ -18,10 +17,10 @@
 namespace game::scenemotion {
 
 namespace {
-// One line per (script, missing thing) for the whole run.
+// One line per (scene behaviour, its object, missing thing) for the whole run.
 bool firstTime(const Component& script, std::string_view what) {
-    static std::set<std::pair<const Component*, std::string>> told;
-    return told.emplace(&script, std::string(what)).second;
+    static std::set<std::string> told;
+    return told.insert(script.typeName() + "|" + script.gameObject().path() + "|" + std::string(what)).second;
 }
 }  // namespace
 
