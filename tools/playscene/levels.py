@@ -727,6 +727,9 @@ def clearings(levels):
         if lv.area != "jungle":
             continue
         out.append((lv.pick[0], lv.pick[1], 20.0))
+        # Where the opening scene's animals act, further along the track.
+        sx, sz = cutscenes.frame_of(lv).xz(0.0, 28.0)
+        out.append((sx, sz, 14.0))
         out.append((lv.patient[0], lv.patient[2], 9.0))
         hx, hz, _ = lv.hospital
         out.append((hx, hz, 8.0))
