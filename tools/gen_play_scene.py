@@ -29,7 +29,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from playscene import gallery, hud, jungle, levels, music, robot, stunt_scene, vehicles, zones  # noqa: E402
+from playscene import disaster_scenes, gallery, hud, jungle, levels, music, robot, stunt_scene, vehicles, zones  # noqa: E402
 from playscene import worldmap as wm  # noqa: E402
 from playscene.files import output_from_args, read_json, write_json, write_text  # noqa: E402
 from playscene.parts import EFFECTS, PROPS, ZONES, comp, group, instance, obj, trigger_box, yaw_toward  # noqa: E402
@@ -212,6 +212,8 @@ def main():
         write_json(CONTENT, os.path.join(tdir, f"{name}.json"), build(), f"{made}: a vehicle parked in the city.")
     for name, build in zones.TEMPLATES.items():
         write_json(CONTENT, os.path.join(tdir, f"{name}.json"), build(), f"{made}: a zone of the rescue road.")
+    for name, build in disaster_scenes.TEMPLATES.items():
+        write_json(CONTENT, os.path.join(tdir, f"{name}.json"), build(), f"{made}: copied by a disaster scene.")
     for name, tree in jungle.tree_templates().items():
         write_json(CONTENT, os.path.join(tdir, f"{name}.json"), tree, f"{made}: a tree of the jungle.")
     write_json(CONTENT, os.path.join(tdir, "JungleBackdrop.json"), jungle.template(levels.clearings(lvs)),

@@ -2,6 +2,7 @@
 
 #include "app/autoplay/ButtonPresser.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/rescue/GameManager.h"
 
@@ -19,6 +20,8 @@ bool shown(const engine::Handle<engine::GameObject>& h) { return h && h->activeI
 // The behaviours of an opening that only shows the accident.
 constexpr std::array<std::string_view, 2> kViewOnly = {"VehicleCamPos", "activeobjec"};
 
+// A scene's behaviours may sit on its animals rather than on its root (the
+// Jungle's chase), so the whole cut scene is looked at.
 bool scripted(const engine::GameObject& cut) {
     for (const auto& c : cut.components()) {
         const std::string type = c->typeName();
@@ -27,6 +30,8 @@ bool scripted(const engine::GameObject& cut) {
         for (std::string_view v : kViewOnly) viewOnly = viewOnly || type == v;
         if (!viewOnly) return true;
     }
+    for (const engine::Transform* child : cut.transform().children())
+        if (scripted(child->gameObject())) return true;
     return false;
 }
 

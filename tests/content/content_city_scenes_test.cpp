@@ -128,7 +128,8 @@ TEST_P(CityScene, PlaysToItsCallAndPanelInItsScaledSeconds) {
     EXPECT_EQ(game->InstructionText->text, entry.levelInstruction);
 }
 
-INSTANTIATE_TEST_SUITE_P(CityLevels, CityScene, ::testing::Range(0, 10),
+// Levels 7 to 10 open with a disaster (content_opening_scenes_test.cpp).
+INSTANTIATE_TEST_SUITE_P(CityLevels, CityScene, ::testing::Range(0, 6),
                          [](const auto& info) { return "City" + std::to_string(info.param + 1); });
 
 TEST(CityScenes, EachOfTheSixScenesOpensSomeCityLevel) {
@@ -142,7 +143,7 @@ TEST(CityScenes, EachOfTheSixScenesOpensSomeCityLevel) {
         ASSERT_NE(manager, nullptr);
         auto* game = manager->GetComponent<GameManager>();
         std::set<int> used;
-        for (int i = 0; i < 10; ++i) used.insert(sceneKind(*game->_ambulanceLevels[static_cast<std::size_t>(i)].CutScene));
+        for (int i = 0; i < 6; ++i) used.insert(sceneKind(*game->_ambulanceLevels[static_cast<std::size_t>(i)].CutScene));
         EXPECT_EQ(used, (std::set<int>{1, 2, 3, 4, 5, 6}));
     }
     PlayerPrefs::use(nullptr);

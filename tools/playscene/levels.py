@@ -12,10 +12,11 @@ Each level is a group "Levels/LevelNN" (NN = LevelCount + 1) holding
   GamePlay     bystanders and cones, shown when play starts;
   WayToPick,   route markers along the roads to the accident and to the
   WaytoDrop    hospital, shown by the steps;
-  CutScene     the opening scene (tools/playscene/cutscenes.py): on a City
-               level one of the six scripted scenes (CITY_CUT_SCENES) with its
-               call; on a Jungle level, for now, the opening camera's view of
-               the accident; it shows the Site;
+  CutScene     the opening scene: on a City level one of the six scripted
+               scenes (CITY_CUT_SCENES, tools/playscene/cutscenes.py) with its
+               call, or a disaster (CITY_DISASTERS, disaster_scenes.py); on a
+               Jungle level an animal or predator scene (JUNGLE_SCENES,
+               jungle_scenes.py); it shows the Site;
   InstructionVoice  the voice-over of the instruction panel.
 
 A working point's yaw is the way the robot faces while it works there (the
@@ -26,7 +27,7 @@ jumps when the robot boards.
 
 import math
 
-from . import cutscenes, people, props
+from . import cutscenes, disaster_scenes, jungle_scenes, people, props
 from . import worldmap as wm
 from .parts import CHARACTERS, PROPS, ZONES, comp, dist, forward, group, mesh, obj, offset, r3, yaw_toward
 
@@ -71,6 +72,20 @@ ZONE_BEHIND = 5.0
 # street scene (2), the stall fire with the explosion (1), the two smaller
 # accidents on foot with the instruction alone (6).
 CITY_CUT_SCENES = [4, 5, 3, 6, 2, 1, 6, 2, 4, 3]
+
+# The four City levels that open with a disaster (disaster_scenes.py) in
+# place of their City cut scene, by LevelCount: the fall in the park with the
+# worker's shock on the power tower, the fall from the scaffolding with the
+# falling man, the motorbike crash with the gunman, the tanker fire with the
+# bomb attack.
+CITY_DISASTERS = {6: "tower", 7: "fall", 8: "shooting", 9: "bombs"}
+
+# The animal or predator scene (jungle_scenes.py) that opens each Jungle
+# level, by LevelCount; on level 16 the chase comes with the tiger's roar
+# over lowered music (JungleCutSceneTwo).
+JUNGLE_SCENES = {10: "chase", 11: "sheep", 12: "dogattack", 13: "croco", 14: "bear", 15: "dog", 16: "chase",
+                 17: "hunter", 18: "fight", 19: "dying"}
+JUNGLE_ROAR = 16
 
 
 def wrap(a):
@@ -277,8 +292,8 @@ def level6():
     return on_foot(6, "City 7: a fall in the park", (53.5, 12.55, -66.0), 6,
                    [props.crate("Skateboard", at(51.4, 14.6), 60, 0.25, "AmbulanceOrange")],
                    [(1.6, 1.2, "#caffbf", "Idle"), (-1.5, 1.6, "#ffd6a5", "Phone")],
-                   "A boy has fallen off his skateboard at the corner of the park and cannot get up. Run to him, "
-                   "check him over and carry him to the hospital.", "boy", "in the park")
+                   "A worker got a shock on the power tower at the corner of the park and fell. He cannot get "
+                   "up. Run to him, check him over and carry him to the hospital.", "worker", "in the park")
 
 
 def standard(n, title, area, pick, hospital, wp_yaw, patient_at, look_index, site, gameplay_specs, instruction,
@@ -370,8 +385,8 @@ def level8():
             props.car("Car", at(-25.0, 63.0), 120, "#ffb703", hazard=True)]
     return standard(8, "City 9: a motorbike crash", "city", (-20.5, 58.0, 47.546), CITY_DROP, -74.0,
                     (-13.0, 63.5), 8, site, [(2.0, 0.8, "#e5e5e5", "Phone")],
-                    "A motorbike has skidded at the crossing north-west of the hospital and its rider is lying on "
-                    "the road. Drive there, help the rider up and bring him in.",
+                    "A gunman opened fire at the crossing north-west of the hospital; a motorbike rider has been "
+                    "hit and is lying on the road. Drive there, help the rider up and bring him in.",
                     "rider", "at the crossing", "the hospital")
 
 
@@ -672,7 +687,13 @@ def build(lv):
         to_drop = [(lv.wps[0][0], lv.wps[0][1]), (lv.hospital[0], lv.hospital[1])]
 
     call_button = None
-    if lv.area == "city":
+    if lv.n in CITY_DISASTERS:
+        scene = CITY_DISASTERS[lv.n]
+        cut, call_button = disaster_scenes.build(lv, scene, p + "/CutScene", opening_view(lv))
+        if scene == "fall":
+            # The falling man is the patient while the scene plays.
+            gameplay.setdefault("components", []).append(comp("activeobjec", obj=p + "/Site"))
+    elif lv.area == "city":
         kind = CITY_CUT_SCENES[lv.n]
         cut, call_button = cutscenes.build(lv, kind, p + "/CutScene", opening_view(lv))
         if kind == 5:
@@ -680,10 +701,9 @@ def build(lv):
             # lying patient shows from play start, however the scene ended.
             gameplay.setdefault("components", []).append(comp("activeobjec", obj=p + "/Site"))
     else:
-        cut = obj("CutScene", active=False, components=[
-            comp("VehicleCamPos", cam="Main Camera", camPos=p + "/CutScene/OpeningView"),
-            comp("activeobjec", obj=p + "/Site"),
-        ], children=[opening_view(lv)])
+        scene = JUNGLE_SCENES[lv.n]
+        cut = jungle_scenes.build(lv, scene, p + "/CutScene", opening_view(lv), roar=lv.n == JUNGLE_ROAR)
+        gameplay.setdefault("children", []).extend(jungle_scenes.gameplay(lv, scene, p + "/GamePlay"))
     voice = obj("InstructionVoice", active=False,
                 components=[comp("AudioSource", clip="Instruction", playOnAwake=True, volume=0.7)])
     root = group(lv.name, [group("Points", points, layer=ZONES), site, gameplay,
@@ -722,6 +742,9 @@ def clearings(levels):
         if lv.area != "jungle":
             continue
         out.append((lv.pick[0], lv.pick[1], 20.0))
+        # Where the opening scene's animals act, further along the track.
+        sx, sz = cutscenes.frame_of(lv).xz(0.0, 28.0)
+        out.append((sx, sz, 14.0))
         out.append((lv.patient[0], lv.patient[2], 9.0))
         hx, hz, _ = lv.hospital
         out.append((hx, hz, 8.0))

@@ -39,7 +39,8 @@ TEST_P(AutoplayStreets, TheLevelIsDrivenAlongItsRoadsToItsEnd) {
     else
         EXPECT_GT(r.played.driven, 40.0) << session.report();
     EXPECT_GT(r.played.walked, 10.0) << session.report();
-    EXPECT_GE(r.played.presses, 4) << "skip, PLAY and the action buttons";
+    // The opening plays out (no SKIP); a scene that ends in a call adds its answer.
+    EXPECT_GE(r.played.presses, 3) << "PLAY and the action buttons";
 }
 
 std::string levelName(const ::testing::TestParamInfo<int>& level) {
