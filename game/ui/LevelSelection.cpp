@@ -168,6 +168,9 @@ void LevelSelection::grantLevel(GameMode mode) {
     Progress::openLevel(mode, k);
     ActiveRewardedLockButton();
     ButtonHighlighters(k);
+    // The list is marked again at once, so the level just opened loses its
+    // lock cover (which catches taps) without leaving the list first.
+    if (mode == Progress::mode()) LevelsUnlocked();
 }
 
 void LevelSelection::rewardedforCitylevel() { requestLevel(GameMode::City); }

@@ -3,7 +3,9 @@
 // 0..9, Jungle 10..19, Mega Ramp 20..29). Open levels lose their lock, the
 // level to play is marked and pulses; an open level's tap stores it and
 // goes on to the vehicle scene, a locked level's lock overlay catches the
-// tap. The first locked level of a mode can be opened by a rewarded ad.
+// tap. The first locked level of a mode can be opened by a rewarded ad; the
+// list is marked again when the reward is granted, so that level can be
+// tapped at once.
 //
 // Each level button has the lock overlay as child 2 and the marker of the
 // level to play as child 3, and a scale pulse.

@@ -76,14 +76,15 @@ def controls(screen, kind):
                   [ui.call(s, "PreviousModleBtn", component=comp)], size=72),
         ui.button("Next", place((1, 0.5), (-40, 0), (110, 150), (1, 0.5)), ">", ui.SLATE,
                   [ui.call(s, "NextModleBtn", component=comp)], size=72),
-        ui.lock_icon("LockImage", place(CENTER, (0, 210), (80, 96))),
+        # As for a vehicle owned (the chosen one always is) until the first step.
+        ui.lock_icon("LockImage", place(CENTER, (0, 210), (80, 96)), active=False),
         ui.picture("PricePlate", place((0.5, 0), (0, 150), (300, 70), (0.5, 0)), ui.PLATE, children=[
             ui.picture("Coin", place((0, 0.5), (16, 0), (48, 48), (0, 0.5)), ui.GOLD, ui.COIN),
             ui.text("Price", place((0, 0.5), (80, 0), (200, 60), (0, 0.5)), "0", 40, ui.GOLD, "MiddleLeft")]),
         ui.button("BuyButton", place((0.5, 0), (-170, 40), (300, 96), (0.5, 0)), "BUY", ui.YELLOW,
-                  [ui.call(s, "buy_Cars", component=comp)], size=48, label_color=ui.INK),
+                  [ui.call(s, "buy_Cars", component=comp)], size=48, label_color=ui.INK, active=False),
         ui.button("UnlockButton", place((0.5, 0), (170, 40), (300, 96), (0.5, 0)), "UNLOCK FREE", ui.ORANGE,
-                  [ui.call(s, unlock, component=comp)], size=34, children=[ui.ad_badge()]),
+                  [ui.call(s, unlock, component=comp)], size=34, children=[ui.ad_badge()], active=False),
         ui.button("SelectButton", place((0.5, 0), (0, 40), (360, 100), (0.5, 0)), "SELECT", ui.GREEN,
                   [ui.call(s, "Cars_Selected", component=comp)], size=52, key=ui.MAIN_KEY),
         ui.picture("LowCash", place(CENTER, (0, -40), (560, 80)), ui.RED, active=False, children=[

@@ -133,10 +133,10 @@ def blocker(name, rect, color, children=(), active=True):
         "interactable": False, "disabledColor": [1, 1, 1, 1]}}], children, active)
 
 
-def lock_icon(name="LockIcon", rect=None, scale=1.0):
+def lock_icon(name="LockIcon", rect=None, scale=1.0, active=True):
     """A padlock: shackle and body."""
     s = scale
-    return picture(name, rect or place(CENTER, (0, 0), (80 * s, 96 * s)), "#00000000", children=[
+    return picture(name, rect or place(CENTER, (0, 0), (80 * s, 96 * s)), "#00000000", active=active, children=[
         picture("Shackle", place((0.5, 1), (0, 0), (52 * s, 52 * s), (0.5, 1)), "#d9d9d9", "circle:#ffffff"),
         picture("ShackleHole", place((0.5, 1), (0, -12 * s), (28 * s, 30 * s), (0.5, 1)), "#1d3557"),
         picture("Body", place((0.5, 0), (0, 0), (80 * s, 58 * s), (0.5, 0)), GOLD),

@@ -231,6 +231,7 @@ TEST_F(LevelTest, ARewardedLevelUnlockNeedsTheLevelBeforeAndTheNetwork) {
     EXPECT_TRUE(Progress::isLevelOpen(GameMode::City, 3));
     EXPECT_EQ(PlayerPrefs::GetInt("LevelLockCity3"), 1);
     EXPECT_FALSE(three.activeSelf());
+    EXPECT_FALSE(child(3, LevelSelection::kLockChild).activeSelf()) << "tappable at once";
     EXPECT_TRUE(list->rewadedBtnsForCityLevel[1]->activeSelf()) << "City's first locked level is 1";
     EXPECT_TRUE(list->buttonHighlights[3]->activeSelf());
     EXPECT_FALSE(list->buttonHighlights[0]->activeSelf());
