@@ -176,6 +176,10 @@ def build():
         {"name": "RateUs", "components": [{"type": "RateUs", "fields": {
             "stars": lit, "ThanksBtn": CANVAS + "/RatePanel/Card/ThanksBtn",
             "VisitBtn": CANVAS + "/RatePanel/Card/VisitBtn", "RateUsLink": ""}}]},
+        # The sky behind the menu changes its colours every 5 seconds.
+        {"name": "BackgroundCycle", "components": [{"type": "ChangeBg", "fields": {
+            "sourceImg": {"path": CANVAS + "/Background", "component": "Image"},
+            "bg": ["gradient:#457b9d:#1d3557", "gradient:#6d597a:#1d3557", "gradient:#2a9d8f:#1d3557"]}}]},
         {"name": "RateOpen", "components": [{"type": "PanelSwitch", "fields": {"show": [CANVAS + "/RatePanel"]}}]},
         {"name": "RateClose", "components": [{"type": "PanelSwitch", "fields": {"hide": [CANVAS + "/RatePanel"]}}]},
         {"name": "PrivacyOptions", "components": [{"type": "privacypanel", "fields": {

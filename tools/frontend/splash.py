@@ -68,13 +68,13 @@ def splash_screen():
 def consent_screen():
     """LoadSplash's one-time consent panel."""
     panel = ui.node("ConsentPanel", fill(), [ui.image(ui.SHADE)], [
-        ui.picture("Card", place(CENTER, (0, -60), (820, 360)), ui.NAVY, children=[
+        ui.picture("Card", place(CENTER, (0, -80), (820, 440)), ui.NAVY, children=[
             ui.text("Heading", place((0.5, 1), (0, -30), (760, 60), (0.5, 1)), "YOUR PRIVACY", 44, ui.GOLD),
-            ui.text("Line", place((0.5, 1), (0, -110), (760, 90), (0.5, 1)),
+            ui.text("Line", place((0.5, 1), (0, -100), (760, 60), (0.5, 1)),
                     "We use your data to show ads that keep this game free.", 28, ui.CREAM),
-            ui.button("AcceptButton", place((0.5, 0), (0, 110), (320, 90), (0.5, 0)), "ACCEPT", ui.GREEN,
+            ui.button("AcceptButton", place((0.5, 0), (0, 100), (320, 90), (0.5, 0)), "ACCEPT", ui.GREEN,
                       [ui.call("FirstRun", "MainMenu", component="LoadSplash")], size=44, key=ui.MAIN_KEY),
-            ui.button("PrivacyButton", place((0.5, 0), (0, 30), (320, 60), (0.5, 0)), "PRIVACY POLICY",
+            ui.button("PrivacyButton", place((0.5, 0), (0, 24), (320, 60), (0.5, 0)), "PRIVACY POLICY",
                       "#00000000", [ui.call("FirstRun", "PrivacyPolicy", component="LoadSplash")], size=28,
                       label_color=ui.SKY),
         ]),
