@@ -11,6 +11,7 @@
 #include "game/ui/Cars_Selection.h"
 #include "game/ui/Ui_Handler.h"
 #include "packages/adsdk/AdNetwork.h"
+#include "packages/adsdk/ConsentSimulator.h"
 
 namespace app {
 
@@ -93,6 +94,14 @@ bool MenuPilot::closeAd() {
 }
 
 void MenuPilot::walk() {
+    // The consent form, where the consent service asks for it: the player agrees.
+    auto& consent = world_.system<packages::ConsentSimulator>();
+    if (consent.showing()) {
+        consent.answer(packages::ConsentChoice::Consent);
+        activity_ = "answered the consent form";
+        nextTap_ = world_.time().unscaledTime + kReaction;
+        return;
+    }
     if (closeAd()) return;
     if (engine::GameObject* panel = shown("AdmobAdsManager/RewardLoading")) {
         (void)panel;

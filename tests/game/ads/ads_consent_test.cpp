@@ -5,6 +5,9 @@
 #include "engine/scenes/SceneManager.h"
 #include "game/ads/Ads_Active.h"
 #include "game/ads/Banner_Check.h"
+#include "game/ads/CrossBannerCalling.h"
+#include "game/ads/HideNative.h"
+#include "game/ads/Ondisableloadingnative.h"
 #include "game/ads/SwapBannerImages.h"
 #include "game/ads/privacypanel.h"
 #include "game/ui/frontend_fixture.h"
@@ -170,4 +173,25 @@ TEST_F(ConsentTest, BannerCheckHidesTheBannersWhileItsPanelShows) {
     DestroyImmediate(panel);
     EXPECT_FALSE(a.activeSelf());
     EXPECT_TRUE(Log::contains("checked destroy"));
+}
+
+TEST_F(ConsentTest, LinkButtonsOpenTheirAddressOrTheSettingItNamesAndNativeAdsGoWithTheirPanel) {
+    settings.set("links.cross_promo.heli", "https://heli.example.org/");
+    CrossBannerCalling link;
+    link.GotoLink("https://games.example.org/fire");
+    link.GotoLink("links.cross_promo.heli");
+    link.GotoLink("links.nothing_set");
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://games.example.org/fire", "https://heli.example.org/"}));
+    EXPECT_TRUE(Log::contains("CrossBannerCalling: the setting links.nothing_set holds no address"));
+    link.GotoLink("file:///etc/passwd");
+    EXPECT_EQ(opened.size(), 2u) << "only http(s) addresses reach the browser";
+
+    GameObject& native = make("NativeAd");
+    GameObject& panel = make("LoadingPanel");
+    panel.AddComponent<Ondisableloadingnative>()->native = &native;
+    panel.AddComponent<HideNative>();
+    frames(1);
+    EXPECT_TRUE(Log::contains("Hide All Ads"));
+    panel.SetActive(false);
+    EXPECT_FALSE(native.activeSelf());
 }

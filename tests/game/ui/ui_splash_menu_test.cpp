@@ -178,6 +178,15 @@ TEST_F(MenuTest, TheExitDialogAndNoBringBackTheMenuWithTheBannerBottomLeft) {
     EXPECT_NE(std::find(events.begin(), events.end(), "MainMenu_Exit_No"), events.end());
 }
 
+TEST_F(MenuTest, TheButtonPressedIsHighlightedYellowAndTheOthersWhite) {
+    addMenu();
+    for (int i = 0; i < 3; ++i) menu->buttonHighlights.push_back(make("H" + std::to_string(i)).AddComponent<Image>());
+    menu->ButtonHighlighters(1);
+    EXPECT_EQ(menu->buttonHighlights[1]->color, glm::vec4(1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f));
+    EXPECT_EQ(menu->buttonHighlights[0]->color, glm::vec4(1.0f));
+    EXPECT_EQ(menu->buttonHighlights[2]->color, glm::vec4(1.0f));
+}
+
 TEST_F(MenuTest, TheMenuPagesOpenTheirSettingsAddresses) {
     settings.set("links.store_page", "https://store.example.org/hero");
     addMenu();
