@@ -22,11 +22,35 @@ LIST_INFO = [
 CARD_W, CARD_H, STEP, ROW_X = 150, 220, 165, 40
 
 
+def scene_icon(kind):
+    """A small picture of the mode on its card: streets, trees or a ramp."""
+    kids = []
+    if kind == 1:
+        for i, (w, h) in enumerate([(60, 110), (70, 150), (50, 90), (64, 130)]):
+            x = -100 + i * 66
+            kids.append(ui.picture("Block%d" % i, place((0.5, 0), (x, 10), (w, h), (0.5, 0)), "#f1faee",
+                                   children=[ui.picture("Window", place((0.5, 1), (0, -16), (w - 24, 14), (0.5, 1)),
+                                                        "#118ab2")]))
+        kids.append(ui.picture("Ambulance", place((0.5, 0), (0, 0), (110, 40), (0.5, 0)), ui.WHITE, children=[
+            ui.picture("Cross", place(CENTER, (0, 0), (18, 18)), ui.RED)]))
+    elif kind == 2:
+        for i, x in enumerate([-100, -20, 60, 120]):
+            kids.append(ui.picture("Trunk%d" % i, place((0.5, 0), (x, 10), (16, 70), (0.5, 0)), "#8d5524"))
+            kids.append(ui.picture("Crown%d" % i, place((0.5, 0), (x, 60), (80, 80), (0.5, 0)), "#52b788", ui.BADGE))
+    else:
+        for i in range(5):
+            kids.append(ui.picture("Step%d" % i, place((0, 0), (20 + i * 50, 10), (50, 20 + i * 26), (0, 0)),
+                                   "#ffb703"))
+        kids.append(ui.picture("Car", place((0, 0), (190, 136), (70, 30), (0, 0)), ui.RED))
+    return ui.picture("Icon", fill(), "#00000000", children=kids)
+
+
 def mode_card(name, x, label, line, color, mode, locked=None):
     """A mode button; a locked one has its lock cover (which catches taps)
     with the two rewarded unlocks, and a 'NEW' badge it shows once open."""
     kids = [
-        ui.picture("Picture", place((0.5, 1), (0, -20), (290, 190), (0.5, 1)), ui.WHITE, "gradient:%s:#0b132b" % color),
+        ui.picture("Picture", place((0.5, 1), (0, -20), (290, 190), (0.5, 1)), ui.WHITE, "gradient:#0b132b:%s" % color,
+                   children=[scene_icon(mode)]),
         ui.text("Name", place((0.5, 0), (0, 90), (320, 60), (0.5, 0)), label, 48, ui.WHITE),
         ui.text("Line", place((0.5, 0), (0, 40), (320, 40), (0.5, 0)), line, 26, ui.SKY),
     ]
