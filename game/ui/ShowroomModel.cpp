@@ -12,6 +12,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/rescue/AmbulanceArrow.h"
 
 #include "game/Layer.h"
 
@@ -26,6 +27,8 @@ bool isLook(const Component& c) {
 }
 
 void stripToLooks(GameObject& object) {
+    // The route arrow over an ambulance is a guide in a level, not part of its looks.
+    if (object.GetComponent<AmbulanceArrow>()) object.SetActive(false);
     std::vector<Component*> drop;
     for (const auto& c : object.components())
         if (!isLook(*c)) drop.push_back(c.get());
