@@ -19,6 +19,8 @@
 #include "game/progress/Progress.h"
 #include "game/ui/Ui_Handler.h"
 #include "game/ui/ButtonKey.h"
+#include "game/ui/LevelSelection.h"
+#include "packages/tween/ScalePulse.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +124,34 @@ TEST_F(FrontScenes, ModesOpenByProgressAndBackFromAListAllowsAnotherChoice) {
     tap("LevelCanvas/ModeList/JungleMode");
     EXPECT_EQ(PlayerPrefs::GetInt("Mode"), 2);
     EXPECT_TRUE(world.find("LevelCanvas/LevelLists/JungleLevels")->activeInHierarchy());
+}
+
+// The level lists as LevelSelection reads them: thirty buttons, each with its
+// lock cover (which catches taps) at child 2 and its marker at child 3, and
+// the rewarded unlock of level k named "k" inside the lock.
+TEST_F(FrontScenes, EveryLevelButtonHasItsLockAndMarkerWhereTheListLooksForThem) {
+    ASSERT_TRUE(SceneManager::loadNow("Level_Selection").ok);
+    auto* list = world.findObjectOfType<LevelSelection>(true);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->Levels.size(), 30u);
+    for (std::size_t b = 0; b < 30; ++b) {
+        GameObject* level = list->Levels[b].get();
+        ASSERT_TRUE(level) << b;
+        ASSERT_GE(level->transform().childCount(), 4) << level->path();
+        GameObject& lock = level->transform().GetChild(LevelSelection::kLockChild)->gameObject();
+        EXPECT_EQ(lock.name(), "Lock") << level->path();
+        auto* cover = lock.GetComponent<Button>();
+        EXPECT_TRUE(cover && !cover->interactable) << lock.path() << " catches taps";
+        EXPECT_EQ(level->transform().GetChild(LevelSelection::kMarkerChild)->gameObject().name(), "Marker");
+        EXPECT_TRUE(level->GetComponent<ScalePulse>()) << level->path();
+        const auto& unlocks = b < 10 ? list->rewadedBtnsForCityLevel
+                              : b < 20 ? list->RewadedBtnsForJungleLevel
+                                       : list->RewadedBtnsforMegaRampLevel;
+        GameObject* unlock = unlocks[b % 10].get();
+        ASSERT_TRUE(unlock);
+        EXPECT_EQ(unlock->name(), std::to_string(b % 10));
+        EXPECT_EQ(unlock->transform().parent(), &lock.transform());
+    }
 }
 
 // Every back, home and exit button of the front end answers Escape.
