@@ -1,5 +1,6 @@
 #include "app/autoplay/AutoplaySession.h"
 
+#include "app/autoplay/MenuPilot.h"
 #include "app/autoplay/PilotFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -107,31 +108,35 @@ AutoplaySession::State AutoplaySession::beforeFrame() {
 
 void AutoplaySession::startLevel() {
     const LevelPick& pick = config_.levels[next_];
-    // The level screen's pick, and an ambulance of the garage for variety
-    // (each of the four is owned in the scratch store).
-    Progress::setMode(pick.mode);
-    Progress::pickLevel(pick.mode, pick.index);
-    const int ambulance = pick.index % Progress::kAmbulanceCount;
-    Progress::setAmbulanceOwned(ambulance);
-    Progress::chooseAmbulance(ambulance);
+    // A vehicle of the garage for variety (each ambulance, or stunt car, in turn).
+    const bool stunt = pick.mode == GameMode::MegaRamp;
+    const int ambulance = pick.index % (stunt ? Progress::kStuntCarCount : Progress::kAmbulanceCount);
+    if (config_.throughMenus && !walkMenus(pick, ambulance)) return;
+    if (!config_.throughMenus) {
+        // The level screen's pick, each ambulance owned in the scratch store.
+        Progress::setMode(pick.mode);
+        Progress::pickLevel(pick.mode, pick.index);
+        if (stunt) {
+            Progress::setStuntCarOwned(ambulance);
+            Progress::chooseStuntCar(ambulance);
+        } else {
+            Progress::setAmbulanceOwned(ambulance);
+            Progress::chooseAmbulance(ambulance);
+        }
+    }
     before_ = ModeProgress::read(pick.mode);
 
     engine::Time::setTimeScale(1.0f);  // leaving a level sets it back
     levelStartScaled_ = world_.time().time;
     levelStartUnscaled_ = world_.time().unscaledTime;
     engine::Log::infof("autoplay: {}", pick.label());
-    const engine::LoadReport loaded = engine::SceneManager::loadNow(kPlayScene);
+    const engine::LoadReport loaded = config_.throughMenus ? engine::LoadReport{.ok = true}
+                                                           : engine::SceneManager::loadNow(kPlayScene);
     if (!loaded.ok) {
         playing_ = true;  // so finish() records it
         finish(false, "stopped: the play scene cannot start: " +
                           (loaded.faults.empty() ? std::string("unknown fault") : loaded.faults.front()));
         return;
-    }
-    if (pick.mode == GameMode::MegaRamp) {
-        // A stunt car of the garage for variety, as with the ambulances.
-        const int car = pick.index % Progress::kStuntCarCount;
-        Progress::setStuntCarOwned(car);
-        Progress::chooseStuntCar(car);
     }
     pilot_ = makePilot(world_, pick, config_.grid ? config_.grid : cityGridOf(world_));
     if (!pilot_) {
@@ -141,6 +146,24 @@ void AutoplaySession::startLevel() {
     lastMark_.clear();
     lastChange_ = levelStartUnscaled_;
     playing_ = true;
+}
+
+// The walk through the menus to the level; true once the play scene is up.
+bool AutoplaySession::walkMenus(const LevelPick& pick, int ambulance) {
+    if (!menus_) {
+        menus_ = std::make_unique<MenuPilot>(world_, pick, ambulance, 120.0 + 40.0 * pick.index);
+        if (next_ == 0) engine::SceneManager::loadNow(0);  // a first launch, from the splash
+    }
+    const MenuPilot::State state = menus_->beforeFrame();
+    if (state == MenuPilot::State::Walking) return false;
+    const std::string why = menus_->activity();
+    menus_.reset();
+    if (state == MenuPilot::State::Failed) {
+        playing_ = true;  // so finish() records it
+        finish(false, "stopped in the menus: " + why);
+        return false;
+    }
+    return true;
 }
 
 void AutoplaySession::play() {

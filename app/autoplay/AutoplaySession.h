@@ -27,6 +27,7 @@ class World;
 
 namespace app {
 
+class MenuPilot;
 class Pilot;
 
 class AutoplaySession {
@@ -41,6 +42,9 @@ public:
         double stallLimit = 120.0;  // seconds with nothing moving on
         double startLimit = 10.0;   // seconds for the rescue controller to start
         double linger = 0.0;        // seconds the completion panel stays up
+        // Reach each level through the menus from the splash (MenuPilot), as
+        // a player does, rather than by storing the pick and loading the level.
+        bool throughMenus = true;
     };
 
     // Switches the game to the scratch store until destroyed.
@@ -60,6 +64,7 @@ public:
 
 private:
     void startLevel();
+    bool walkMenus(const LevelPick& pick, int ambulance);
     void play();
     void finish(bool completed, const std::string& outcome);
 
@@ -74,6 +79,7 @@ private:
     bool playing_ = false;
     double lingerUntil_ = -1;
     std::unique_ptr<Pilot> pilot_;
+    std::unique_ptr<MenuPilot> menus_;  // on the way to the level through the menus
     double levelStartScaled_ = 0;
     double levelStartUnscaled_ = 0;
     std::string lastMark_;

@@ -1,7 +1,8 @@
-// The stand-in front end, played the way a player would: from the splash
-// scene by its buttons (taps, or the Enter key) to the play scene, with the
-// level picked on the way stored in the progress keys. And the key that taps
-// a button: only on a fresh press, and only where the player can see it.
+// The front end's scenes, played the way a player would: from the splash
+// by its buttons (taps through the hit test, or the Enter key) to the play
+// scene, with the picks stored in the progress keys; locked modes and levels
+// that can't be tapped; back buttons on Escape. And the key that taps a
+// button: only on a fresh press, and only where the player can see it.
 #include "engine/core/World.h"
 #include "engine/platform/Keyboard.h"
 #include "engine/platform/Log.h"
@@ -12,9 +13,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIInput.h"
+#include "game/ads/AdmobAdsManager.h"
 #include "game/progress/Progress.h"
+#include "game/ui/Ui_Handler.h"
 #include "game/ui/ButtonKey.h"
+#include "game/ui/LevelSelection.h"
+#include "packages/tween/ScalePulse.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +41,11 @@ struct FrontScenes : ::testing::Test {
         Screen::setNative(1280, 720);
         Keyboard::releaseAll();
         Log::clear();
+        AdmobAdsManager::resetStatics();
+        Ui_Handler::ModecheckPanal = Ui_Handler::LevelSelectioncheckPanal = 0;
     }
     void TearDown() override {
+        AdmobAdsManager::resetStatics();
         Keyboard::releaseAll();
         Screen::reset();
         PlayerPrefs::use(nullptr);
@@ -50,45 +59,121 @@ struct FrontScenes : ::testing::Test {
         EXPECT_TRUE(world.system<UIInput>().tap(*button)) << path << " is not a button a player can tap";
         world.step(kDt);
     }
+    // Whether a tap at the element's centre presses a button (and presses it).
+    bool canTap(const std::string& path) {
+        GameObject* go = world.findIncludingInactive(path);
+        EXPECT_TRUE(go) << path;
+        return go && world.system<UIInput>().tap(*go);
+    }
+    void runFor(double seconds) {
+        for (double t = 0; t < seconds; t += kDt) world.step(kDt);
+    }
+    std::string text(const std::string& path) {
+        GameObject* go = world.find(path);
+        Text* t = go ? go->GetComponent<Text>() : nullptr;
+        return t ? t->text : "<no text at " + path + ">";
+    }
 };
 
 }  // namespace
 
-TEST_F(FrontScenes, EachScreenLeadsToTheNextAndThePickedLevelIsStored) {
+// A first launch, tapped through as a player would (through the UI hit
+// test): welcome, menu after its cover, City, level 1, the ambulance shown
+// after the showcase, select, and the play scene with the picks stored.
+TEST_F(FrontScenes, AFirstLaunchTapsThroughEveryScreenIntoCityLevelOne) {
     ASSERT_TRUE(SceneManager::loadNow(0).ok);
-    tap("TitleCanvas/PlayButton");
+    tap("Splash/SplashCanvas/WelcomePanel/PlayButton");
+    EXPECT_EQ(PlayerPrefs::GetInt("OpenedFirstTime"), 1);
+    runFor(5.1);
     ASSERT_EQ(scene(), 1);
-    tap("Canvas/PlayButton");
+    EXPECT_FALSE(canTap("MenuCanvas/MainMenuPanal/PlayButton")) << "hidden behind the loading cover";
+    runFor(10.2);
+    EXPECT_EQ(text("MenuCanvas/CoinCounter/Coins"), "100");
+    tap("MenuCanvas/MainMenuPanal/PlayButton");
     ASSERT_EQ(scene(), 2);
-    tap("Canvas/City/Level3");
+    EXPECT_EQ(PlayerPrefs::GetInt("Mode"), 1) << "the mode screen stores City on entry";
+    EXPECT_FALSE(canTap("LevelCanvas/ModeList/JungleMode")) << "locked";
+    EXPECT_FALSE(canTap("LevelCanvas/ModeList/RampMode")) << "locked";
+    tap("LevelCanvas/ModeList/CityMode");
+    const std::string row = "LevelCanvas/LevelLists/CityLevels/Row/";
+    EXPECT_FALSE(canTap(row + "Level2")) << "the lock cover catches the tap";
+    EXPECT_EQ(scene(), 2);
+    tap(row + "Level1");
     ASSERT_EQ(scene(), 3);
-    EXPECT_EQ(PlayerPrefs::GetInt("Mode"), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 2);
-    EXPECT_EQ(Progress::unlockCounter(GameMode::City), 2);
-    tap("Canvas/DriveButton");
+    EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 0);
+    EXPECT_FALSE(world.findIncludingInactive("AmbulanceScreen/Canvas/Controls")->activeInHierarchy());
+    runFor(3.2);
+    tap("AmbulanceScreen/Canvas/Controls/SelectButton");
+    runFor(6.1);
     EXPECT_EQ(SceneManager::activeScene().name, "Rodaz Arer Eviz (To Bake Light) 1");
+    EXPECT_EQ(PlayerPrefs::GetInt("CurrentVehicle"), 0);
 }
 
-TEST_F(FrontScenes, ModeButtonsStartLevelOneOfTheirModeAndBackGoesBack) {
-    struct Case {
-        const char* button;
-        int mode;
-        const char* levelKey;
-    };
-    for (const Case& c : {Case{"Canvas/City/ModeButton", 1, "CurrentLevel"},
-                          Case{"Canvas/Jungle/ModeButton", 2, "CurrentLevel2"},
-                          Case{"Canvas/Jungle/Level10", 2, "CurrentLevel2"}}) {
-        PlayerPrefs::SetInt(c.levelKey, 4);
-        ASSERT_TRUE(SceneManager::loadNow("Level_Selection").ok);
-        tap(c.button);
-        EXPECT_EQ(scene(), 3) << c.button;
-        EXPECT_EQ(PlayerPrefs::GetInt("Mode"), c.mode) << c.button;
-        EXPECT_EQ(PlayerPrefs::GetInt(c.levelKey), std::string(c.button).ends_with("10") ? 9 : 0) << c.button;
+// Modes opened by progress can be tapped; the level list comes back to the
+// mode list, and another mode can then be chosen.
+TEST_F(FrontScenes, ModesOpenByProgressAndBackFromAListAllowsAnotherChoice) {
+    PlayerPrefs::SetInt("CurrentLevel", 4);   // City level 5 reached: Mega Ramp
+    PlayerPrefs::SetInt("CurrentLevel3", 4);  // Mega Ramp level 5 reached: Jungle
+    ASSERT_TRUE(SceneManager::loadNow("Level_Selection").ok);
+    world.step(kDt);
+    tap("LevelCanvas/ModeList/RampMode");
+    EXPECT_EQ(PlayerPrefs::GetInt("Mode"), 3);
+    EXPECT_TRUE(world.find("LevelCanvas/LevelLists/RampLevels")->activeInHierarchy());
+    tap("LevelCanvas/LevelLists/RampLevels/BackButton");
+    EXPECT_TRUE(world.find("LevelCanvas/ModeList")->activeInHierarchy());
+    tap("LevelCanvas/ModeList/JungleMode");
+    EXPECT_EQ(PlayerPrefs::GetInt("Mode"), 2);
+    EXPECT_TRUE(world.find("LevelCanvas/LevelLists/JungleLevels")->activeInHierarchy());
+}
+
+// The level lists as LevelSelection reads them: thirty buttons, each with its
+// lock cover (which catches taps) at child 2 and its marker at child 3, and
+// the rewarded unlock of level k named "k" inside the lock.
+TEST_F(FrontScenes, EveryLevelButtonHasItsLockAndMarkerWhereTheListLooksForThem) {
+    ASSERT_TRUE(SceneManager::loadNow("Level_Selection").ok);
+    auto* list = world.findObjectOfType<LevelSelection>(true);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->Levels.size(), 30u);
+    for (std::size_t b = 0; b < 30; ++b) {
+        GameObject* level = list->Levels[b].get();
+        ASSERT_TRUE(level) << b;
+        ASSERT_GE(level->transform().childCount(), 4) << level->path();
+        GameObject& lock = level->transform().GetChild(LevelSelection::kLockChild)->gameObject();
+        EXPECT_EQ(lock.name(), "Lock") << level->path();
+        auto* cover = lock.GetComponent<Button>();
+        EXPECT_TRUE(cover && !cover->interactable) << lock.path() << " catches taps";
+        EXPECT_EQ(level->transform().GetChild(LevelSelection::kMarkerChild)->gameObject().name(), "Marker");
+        EXPECT_TRUE(level->GetComponent<ScalePulse>()) << level->path();
+        const auto& unlocks = b < 10 ? list->rewadedBtnsForCityLevel
+                              : b < 20 ? list->RewadedBtnsForJungleLevel
+                                       : list->RewadedBtnsforMegaRampLevel;
+        GameObject* unlock = unlocks[b % 10].get();
+        ASSERT_TRUE(unlock);
+        EXPECT_EQ(unlock->name(), std::to_string(b % 10));
+        EXPECT_EQ(unlock->transform().parent(), &lock.transform());
     }
-    tap("Canvas/BackButton");
-    EXPECT_EQ(scene(), 2);
-    tap("Canvas/BackButton");
-    EXPECT_EQ(scene(), 1);
+}
+
+// Every back, home and exit button of the front end answers Escape.
+TEST_F(FrontScenes, BackAndHomeButtonsAnswerEscape) {
+    struct Case {
+        int scene;
+        const char* path;
+    };
+    for (const Case& c : {Case{1, "MenuCanvas/MainMenuPanal/ExitButton"}, Case{1, "MenuCanvas/ExitPanal/NoButton"},
+                          Case{1, "MenuCanvas/RatePanel/Card/CloseButton"}, Case{2, "LevelCanvas/ModeList/BackButton"},
+                          Case{2, "LevelCanvas/LevelLists/CityLevels/BackButton"},
+                          Case{2, "LevelCanvas/LevelLists/JungleLevels/BackButton"},
+                          Case{2, "LevelCanvas/LevelLists/RampLevels/BackButton"},
+                          Case{3, "AmbulanceScreen/Canvas/Controls/BackButton"},
+                          Case{3, "StuntScreen/Canvas/Controls/BackButton"}}) {
+        ASSERT_TRUE(SceneManager::loadNow(c.scene).ok);
+        GameObject* go = world.findIncludingInactive(c.path);
+        ASSERT_TRUE(go) << c.path;
+        auto* key = go->GetComponent<ButtonKey>();
+        ASSERT_TRUE(key) << c.path;
+        EXPECT_EQ(key->key, "Escape") << c.path;
+    }
 }
 
 TEST_F(FrontScenes, EnterTapsTheMainButtonOncePerPressNotAllTheWayThrough) {
@@ -96,9 +181,9 @@ TEST_F(FrontScenes, EnterTapsTheMainButtonOncePerPressNotAllTheWayThrough) {
     world.step(kDt);
     Keyboard::setDown(Key::Enter, true);
     world.step(kDt);
-    world.step(kDt);
+    runFor(5.1);
     ASSERT_EQ(scene(), 1);
-    for (int i = 0; i < 30; ++i) world.step(kDt);
+    runFor(10.2);
     EXPECT_EQ(scene(), 1) << "the key still held from the splash does not tap the menu's button";
     Keyboard::setDown(Key::Enter, false);
     world.step(kDt);

@@ -115,7 +115,8 @@ def look(eye, target):
 
 def camera(name, eye, target, active=False, children=()):
     return obj(name, eye, look(eye, target), active=active, children=children, components=[
-        comp("Camera", fieldOfView=CAMERA_FOV, nearClipPlane=0.3, farClipPlane=400, depth=CAMERA_DEPTH)])
+        comp("Camera", fieldOfView=CAMERA_FOV, nearClipPlane=0.3, farClipPlane=400, depth=CAMERA_DEPTH),
+        comp("camera_quality_set")])
 
 
 def j(p, name):

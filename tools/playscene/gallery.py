@@ -55,11 +55,11 @@ def _canvas():
                    ink=WHITE, size=28),
     ])
     back = tap_button("BackButton", "BACK", place((1, 1), (-20, -20), (180, 64), (1, 1)), SLATE,
-                      [call("GalleryCanvas", "QuickStart", "Go", "MainMenu")], ink=WHITE, size=28)
+                      [call("GalleryCanvas", "SceneLink", "Go", "MainMenu")], ink=WHITE, size=28)
     title = node("Title", [place((0, 1), (20, -20), (520, 64), (0, 1)), image(BLUE, catches=False)],
                  [node("Label", [fill(6), text("CUT SCENES", 34, WHITE, fit=True)])])
     return node("GalleryCanvas", [{"type": "RectTransform"}, {"type": "Canvas", "fields": {"sortingOrder": 8}},
-                                  {"type": "QuickStart"}], [title, buttons, back])
+                                  {"type": "SceneLink"}], [title, buttons, back])
 
 
 def scene(levels, keep):

@@ -98,6 +98,12 @@ def arrow(name="Arrow", y=3.3, size=1.0, material="ArrowGreen", active=True, lay
     ])
 
 
+# The robot's colours for each ambulance (0 to 3): body stripes and head tint.
+ROBOT_BODY_TEXTURES = ["solid:#ffffff", "hstripes:#ffffff:#ffd166:8", "hstripes:#ffffff:#a8dadc:8",
+                       "hstripes:#ffffff:#f4a261:8"]
+ROBOT_HEAD_TEXTURES = ["solid:#ffffff", "solid:#fff3c4", "solid:#d6f0ff", "solid:#ffe3cc"]
+
+
 def template(looks):
     """HeroRobot.json; `looks` gives the carried patient of each level."""
     tools = instruments()
@@ -113,4 +119,7 @@ def template(looks):
              patient=["Carried/" + c["name"] for c in carried],
              Arrow="Arrow"),
         comp("MapMarker", icon="player", color="#35e0ff", size=1.2, clampToBorder=True),
+        # Dressed after the chosen ambulance (by its index) at the level's start.
+        comp("AssignTexture", cape=False, bodyMat="RobotBlue", headMat="RobotSilver",
+             bodyTextures=ROBOT_BODY_TEXTURES, headTextures=ROBOT_HEAD_TEXTURES),
     ], children=figure() + tools + [group("Carried", carried, layer=PLAYER), arrow()])

@@ -37,6 +37,7 @@ def look_rot(frm, to):
 def camera(name, pos, at, depth, active=False):
     return obj(name, pos, look_rot(pos, at), active=active, components=[
         comp("Camera", fieldOfView=60, nearClipPlane=0.3, farClipPlane=500, depth=depth),
+        comp("camera_quality_set"),
         comp("OffObjects", objects=["Main Camera"])])
 
 

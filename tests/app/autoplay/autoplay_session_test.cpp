@@ -78,7 +78,7 @@ TEST(AutoplaySession, PlaysInAScratchStoreAndLeavesThePlayersAlone) {
         EXPECT_EQ(r.reward, "+1800, City 3 open");
         EXPECT_EQ(session.prefs().GetInt("Mode"), 1);
         EXPECT_EQ(session.prefs().GetInt("CurrentLevel"), 1);
-        EXPECT_EQ(session.prefs().GetInt("Coins"), 1800);
+        EXPECT_EQ(session.prefs().GetInt("Coins"), 100 + 1800) << "the menu's starting coins and the level's pay";
         EXPECT_TRUE(session.allPassed());
     }
     EXPECT_EQ(&engine::PlayerPrefs::store(), &players);

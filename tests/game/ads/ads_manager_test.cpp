@@ -93,7 +93,9 @@ TEST_F(ManagerTest, TheTemplatesFirstCopySurvivesASceneLoadAndTheCopyInTheNextSc
     ASSERT_TRUE(first);
     ASSERT_TRUE(GAnalytics::Instance);
     EXPECT_TRUE(first->enableTestAds);
-    EXPECT_FALSE(first->LoadingForRewardPanal) << "the panel slot may be empty";
+    ASSERT_TRUE(first->LoadingForRewardPanal) << "the template's rewarded loading panel";
+    EXPECT_EQ(first->LoadingForRewardPanal->transform().parent(), &first->transform())
+        << "a child of the manager, so it lives on with it";
     EXPECT_EQ(first->ADMOB_ID, simulatorTestIds());
     EXPECT_EQ(world->findObjectOfType<MediationHandler>(), first) << "found as the ad service";
     EXPECT_EQ(first->gameObject().GetComponent("MediationHandler"), first) << "wired as the ad service by type name";
