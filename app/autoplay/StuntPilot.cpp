@@ -33,6 +33,10 @@ constexpr double kStuckAfter = 5.0;      // seconds without coming nearer the ne
 constexpr double kUpsideAfter = 1.5;     // seconds on its side or roof
 constexpr float kOffRoute = 6.0f;        // metres below the route: falling off
 constexpr int kMostRespawns = 12;
+constexpr float kSteerDeadZone = 0.5f;   // degrees of wished wheel angle taken as straight on
+// Degrees of wheel angle wished per degree the aim lies off the car's heading
+// (from 0.6 to 0.9 every course is driven without a respawn).
+constexpr float kSteerGain = 0.75f;
 constexpr float kLongestStep = 3.0f;     // metres in one frame: more is a respawn, not a drive
 
 bool shown(const engine::Handle<GameObject>& h) { return h && h->activeInHierarchy(); }
@@ -120,12 +124,12 @@ void StuntPilot::fail(const std::string& text) {
     activity_ = text;
 }
 
-void StuntPilot::blocked(const std::string& why) {
+void StuntPilot::blocked(const std::string& what, const std::string& why) {
     const double now = world_.time().unscaledTime;
     if (blockedSince_ < 0) blockedSince_ = now;
-    activity_ = "waiting to press " + why;
+    activity_ = "waiting to press " + what + ": " + why;
     if (now - blockedSince_ > options_.blockedLimit)
-        fail(fmt::format("cannot press {} (for {:.0f} s)", why, options_.blockedLimit));
+        fail(fmt::format("cannot press {} for {:.0f} s: {}", what, options_.blockedLimit, why));
 }
 
 void StuntPilot::stop() {
@@ -250,8 +254,8 @@ void StuntPilot::walk(StuntGameManager& stunt, GameObject& robot) {
     thumb_.release();
     if (stick && !stick->keyboard) {
         keys_.release();
-        blocked("the stick to walk to " + what + ": " + why + ", and it does not follow the keys; the robot is " +
-                where(robot));
+        blocked("the stick to walk to " + what,
+                why + ", and it does not follow the keys; the robot is " + where(robot));
         return;
     }
     blockedSince_ = -1;
@@ -277,17 +281,17 @@ bool StuntPilot::respawn(StuntGameManager& stunt, GameObject& car, const std::st
                 if (child->gameObject().name() == "RespawnButton") button = &child->gameObject();
     std::string result;
     if (!button || !button->activeInHierarchy()) {
-        blocked(fmt::format("RESPAWN ({}): it is not shown; the car is {}", why, where(car)));
+        blocked("RESPAWN (" + why + ")", "it is not shown; the car is " + where(car));
         return false;
     }
     if (!presser_.tap(*button, result)) {
-        blocked(fmt::format("RESPAWN ({}): {}; the car is {}", why, result, where(car)));
+        blocked("RESPAWN (" + why + ")", result + "; the car is " + where(car));
         return false;
     }
     blockedSince_ = -1;
     if (!result.empty()) note("RESPAWN: " + result);
     ++respawns_;
-    note(fmt::format("respawned: {}", why));
+    note(fmt::format("respawned near route point {}: {}", next_, why));
     nextPress_ = now + 1.0;
     bestAt_ = now;
     bestDistance_ = 1e9f;
@@ -372,12 +376,16 @@ void StuntPilot::drive(StuntGameManager& stunt, GameObject& car) {
         return;
     }
 
-    // Steering: toward a point a little ahead on the route.
+    // Steering: toward the route a little ahead of the car's place along it,
+    // which also brings a car beside the line back onto it.
     const float lookAhead = std::clamp(std::fabs(speed) * 0.45f, 5.0f, 12.0f);
     glm::vec2 aim = flat(goal.at);
     {
         float left = lookAhead;
-        glm::vec2 from = flat(pos);
+        const glm::vec2 a = flat(route_[next_ - 1].at), seg = flat(goal.at) - a;
+        const float len2 = glm::dot(seg, seg);
+        glm::vec2 from = len2 > 1e-4f ? a + seg * std::clamp(glm::dot(flat(pos) - a, seg) / len2, 0.0f, 1.0f)
+                                      : flat(pos);
         for (std::size_t i = next_; i < route_.size(); ++i) {
             const glm::vec2 to = flat(route_[i].at);
             const float d = glm::length(to - from);
@@ -393,7 +401,16 @@ void StuntPilot::drive(StuntGameManager& stunt, GameObject& car) {
     heading = glm::length(heading) > 1e-3f ? glm::normalize(heading) : glm::vec2(0, 1);
     const glm::vec2 toAim = aim - flat(pos);
     const float error = glm::length(toAim) > 1e-3f ? signedAngle(heading, glm::normalize(toAim)) : 0.0f;
-    const float steer = std::clamp(error / 22.0f, -1.0f, 1.0f);
+    // The front wheels turn only while A or D is held and straighten when
+    // both are let go, so a part turn is a key tapped while the wheels point
+    // less far than wished, as a player taps through a gentle bend.
+    const float want = error * kSteerGain;
+    const float wheels = controller->steeringAngle();
+    float steer = 0.0f;
+    if (want > kSteerDeadZone && wheels < want)
+        steer = 1.0f;
+    else if (want < -kSteerDeadZone && wheels > want)
+        steer = -1.0f;
 
     // Speed: the slowest that any point ahead asks for, given room to brake.
     float target = goal.speed;

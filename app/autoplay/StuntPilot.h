@@ -79,7 +79,8 @@ public:
 private:
     void note(const std::string& text);
     void fail(const std::string& text);
-    void blocked(const std::string& why);
+    // A press that cannot be made: waited out for a while, then the failure.
+    void blocked(const std::string& what, const std::string& why);
     bool closeAd();
     void walk(game::StuntGameManager& stunt, engine::GameObject& robot);
     void drive(game::StuntGameManager& stunt, engine::GameObject& car);

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/Keyboard.h"
+#include "game/stunt/StuntGameManager.h"
 #include "packages/character/ThirdPersonController.h"
 #include "packages/vehicle/VehicleController.h"
 #include "packages/vehicle/VehicleRegistry.h"
@@ -80,4 +81,32 @@ TEST(StuntPilot, DrivesOnlyByTheKeysItHoldsAndWalksByTheStick) {
     EXPECT_GT(session.results()[1].played.walked, 1.0);
     EXPECT_EQ(session.results()[2].played.walked, 0.0);
     EXPECT_FALSE(engine::Keyboard::isDown(engine::Key::W)) << "the keys are let go at the level's end";
+}
+
+// A car that cannot move on and a RESPAWN that is not there: the level
+// stops with the pilot's failure, saying what it could not press and where
+// the car was, instead of waiting for the time limit.
+TEST(StuntPilot, ACourseItCannotDriveFailsWithWhereTheCarWas) {
+    engine::World world;
+    engine::Random::seed(1);
+    AutoplaySession::Config config;
+    config.levels = {{GameMode::MegaRamp, 2}};  // starts in the car
+    AutoplaySession session(world, config);
+    bool broken = false;
+    for (int frame = 0; frame < 60 * 120 && session.beforeFrame() == AutoplaySession::State::Running; ++frame) {
+        world.step(1.0 / 60.0);
+        game::StuntGameManager* stunt = game::StuntGameManager::instance.get();
+        packages::VehicleController* car = packages::VehicleRegistry::playerVehicle();
+        if (!broken && stunt && car && car->canControl && !stunt->otherBts.empty() && stunt->otherBts[0]) {
+            car->setCanControl(false);  // the brakes seize
+            stunt->otherBts[0]->SetActive(false);
+            broken = true;
+        }
+    }
+    ASSERT_TRUE(broken);
+    ASSERT_EQ(session.results().size(), 1u);
+    const LevelResult& r = session.results()[0];
+    EXPECT_FALSE(r.completed);
+    EXPECT_NE(r.outcome.find("cannot press RESPAWN (the car got stuck) for 5 s: it is not shown; the car is at ("), std::string::npos) << r.outcome;
+    EXPECT_LT(r.gameSeconds, 30.0) << r.outcome;
 }
