@@ -4,11 +4,12 @@
 // a finger cannot take the stick, the keys it follows) to the stunt start
 // or, on the pick-a-car levels, to the chosen car, and once the robot has
 // become the car it drives the course with the keys (W/S/A/D), following
-// the course's route points at the speed each one asks for; part throttle,
-// part brake and gentle steering are a key held for that share of the
-// frames. A car that leaves the route (upside down, stuck, or sliding off
-// the deck) is put back with the RESPAWN button, pressed through the screen
-// as a finger would, and an ad is closed by pressing its Close.
+// the course's route points at the speed each one asks for; part throttle
+// and part brake are a key held for that share of the frames, a gentle turn
+// A or D tapped while the front wheels point less far than wished. A car
+// that leaves the route (upside down, stuck, or sliding off the deck) is put
+// back with the RESPAWN button, pressed through the screen as a finger
+// would, and an ad is closed by pressing its Close.
 //
 // Nothing is ever set on the car or the robot. When the course cannot be
 // driven (too many respawns, a RESPAWN that cannot be pressed) or the robot
