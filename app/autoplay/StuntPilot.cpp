@@ -6,14 +6,17 @@
 
 #include <fmt/format.h>
 
+#include "app/render/Overlays.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "game/stunt/EndPointCheck.h"
 #include "game/stunt/StuntGameManager.h"
 #include "packages/adsdk/AdNetwork.h"
 #include "packages/character/OrbitCamera.h"
 #include "packages/character/ThirdPersonController.h"
+#include "packages/touch/VirtualJoystick.h"
 #include "packages/vehicle/VehicleController.h"
 #include "packages/vehicle/VehicleRegistry.h"
 
@@ -30,10 +33,50 @@ constexpr double kStuckAfter = 5.0;      // seconds without coming nearer the ne
 constexpr double kUpsideAfter = 1.5;     // seconds on its side or roof
 constexpr float kOffRoute = 6.0f;        // metres below the route: falling off
 constexpr int kMostRespawns = 12;
+constexpr float kSteerDeadZone = 0.5f;   // degrees of wished wheel angle taken as straight on
+// Degrees of wheel angle wished per degree the aim lies off the car's heading
+// (from 0.6 to 0.9 every course is driven without a respawn).
+constexpr float kSteerGain = 0.75f;
+constexpr float kLongestStep = 3.0f;     // metres in one frame: more is a respawn, not a drive
 
 bool shown(const engine::Handle<GameObject>& h) { return h && h->activeInHierarchy(); }
 
 glm::vec2 flat(const glm::vec3& v) { return {v.x, v.z}; }
+
+std::string where(const GameObject& mover) {
+    const glm::vec3 p = mover.transform().position();
+    return fmt::format("at ({:.1f}, {:.1f}, {:.1f})", p.x, p.y, p.z);
+}
+
+// The push (x right, y ahead) that moves the robot toward `direction` as its
+// controller reads the stick: relative to its camera's heading.
+glm::vec2 pushToward(GameObject& robot, const glm::vec3& direction) {
+    auto* legs = robot.GetComponent<packages::ThirdPersonController>();
+    const engine::Transform* heading = nullptr;
+    if (legs && legs->cameraReference) heading = &legs->cameraReference->transform();
+    if (!heading)
+        for (auto* orbit : robot.world().findObjectsOfType<packages::OrbitCamera>())
+            if (orbit->target.get() == &robot) heading = &orbit->transform();
+    glm::vec3 forward(0.0f, 0.0f, 1.0f);
+    if (heading) {
+        glm::vec3 f = heading->forward();
+        f.y = 0.0f;
+        if (glm::length(f) > 1e-3f) forward = glm::normalize(f);
+    }
+    const glm::vec3 right = glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), forward);
+    glm::vec3 d(direction.x, 0.0f, direction.z);
+    if (glm::length(d) < 1e-5f) return glm::vec2(0.0f);
+    d = glm::normalize(d);
+    return {glm::dot(d, right), glm::dot(d, forward)};
+}
+
+// The on-foot stick of the robot's controls.
+packages::VirtualJoystick* onFootStick(const StuntGameManager& stunt) {
+    for (const auto& group : stunt.roboControlles)
+        if (GameObject* g = group.get())
+            if (auto* stick = g->GetComponentInChildren<packages::VirtualJoystick>(true)) return stick;
+    return nullptr;
+}
 
 float signedAngle(const glm::vec2& from, const glm::vec2& to) {
     const float cross = from.x * to.y - from.y * to.x;
@@ -66,7 +109,8 @@ std::vector<RoutePoint> courseRoute(const GameObject& course) {
     return out;
 }
 
-StuntPilot::StuntPilot(engine::World& world) : world_(world), presser_(world, &counter_) {}
+StuntPilot::StuntPilot(engine::World& world, Options options)
+    : world_(world), options_(options), presser_(world, &counter_), thumb_(world) {}
 
 StuntPilot::~StuntPilot() { stop(); }
 
@@ -74,12 +118,29 @@ void StuntPilot::note(const std::string& text) {
     if (std::find(notes_.begin(), notes_.end(), text) == notes_.end()) notes_.push_back(text);
 }
 
-void StuntPilot::stop() {
-    if (auto* w = walker_ ? walker_->GetComponent<packages::ThirdPersonController>() : nullptr) w->clearInput();
-    if (auto* c = car_ ? car_->GetComponent<packages::VehicleController>() : nullptr) c->clearInput();
+void StuntPilot::fail(const std::string& text) {
+    stop();
+    if (!failure_) failure_ = text;
+    activity_ = text;
 }
 
-void StuntPilot::levelOver(bool) { stop(); }
+void StuntPilot::blocked(const std::string& what, const std::string& why) {
+    const double now = world_.time().unscaledTime;
+    if (blockedSince_ < 0) blockedSince_ = now;
+    activity_ = "waiting to press " + what + ": " + why;
+    if (now - blockedSince_ > options_.blockedLimit)
+        fail(fmt::format("cannot press {} for {:.0f} s: {}", what, options_.blockedLimit, why));
+}
+
+void StuntPilot::stop() {
+    thumb_.release();
+    keys_.release();
+}
+
+void StuntPilot::levelOver(bool) {
+    presser_.release();
+    stop();
+}
 
 std::string StuntPilot::progressMark() const {
     const GameObject* mover = shown(car_) ? car_.get() : walker_.get();
@@ -87,14 +148,53 @@ std::string StuntPilot::progressMark() const {
     return fmt::format("{} {} {:.0f} {:.0f} {:.0f}", activity_.substr(0, activity_.find(" (")), next_, p.x, p.y, p.z);
 }
 
-void StuntPilot::beforeFrame() {
-    auto& network = world_.system<packages::AdNetwork>();
-    if (const auto ad = network.showing()) {
-        if (!ad->closePending) network.closeShowing(false);
-        activity_ = "closing an ad";
-        return;
+// Metres walked and driven under the pilot's keys and thumb since the last
+// frame (a respawn's jump back is not driven).
+void StuntPilot::countDistances(StuntGameManager* stunt) {
+    GameObject* robot = stunt && shown(stunt->robot) ? stunt->robot.get() : nullptr;
+    GameObject* car = stunt && !robot && shown(stunt->mainCar) ? stunt->mainCar.get() : nullptr;
+    if (robot && lastRobot_.get() == robot && (thumb_.down() || keys_.holdingAny())) {
+        const float step = glm::length(flat(robot->transform().position() - robotWas_));
+        if (step < kLongestStep) counter_.walked += step;
     }
+    if (car && lastCar_.get() == car && keys_.holdingAny()) {
+        // Over the jumps too: the flight is part of the drive.
+        const float step = glm::length(car->transform().position() - carWas_);
+        if (step < kLongestStep) counter_.driven += step;
+    }
+    lastRobot_ = robot;
+    lastCar_ = car;
+    if (robot) robotWas_ = robot->transform().position();
+    if (car) carWas_ = car->transform().position();
+}
+
+// An ad over the game is closed by its Close, pressed where the ad draws it.
+bool StuntPilot::closeAd() {
+    auto& network = world_.system<packages::AdNetwork>();
+    const auto ad = network.showing();
+    if (!ad) return false;
+    stop();
+    activity_ = "waiting to close " + (ad->label.empty() ? std::string("an ad") : ad->label);
+    const double now = world_.time().unscaledTime;
+    if (ad->closePending || now < nextPress_) return true;
+    const glm::vec2 screen = engine::currentScreenSize();
+    const OverlayLayout layout = GameOverlays::layout(world_, screen);
+    if (!layout.fullScreenAd || !layout.fullScreenAd->close || !layout.fullScreenAd->close->enabled) return true;
+    const glm::vec2 at = layout.fullScreenAd->close->rect.center();
+    const OverlayHit hit = GameOverlays::overlayHit(world_, at, screen);
+    if (hit.button == OverlayButton::CloseAd && GameOverlays::press(world_, hit)) {
+        ++counter_.presses;
+        activity_ = "closed " + (ad->label.empty() ? std::string("an ad") : ad->label);
+    }
+    nextPress_ = now + options_.reaction;
+    return true;
+}
+
+void StuntPilot::beforeFrame() {
+    if (failure_) return;
     StuntGameManager* stunt = StuntGameManager::instance.get();
+    countDistances(stunt);
+    if (closeAd()) return;
     if (!stunt) {
         activity_ = "waiting for the stunt level controller";
         return;
@@ -109,6 +209,7 @@ void StuntPilot::beforeFrame() {
     const bool onFoot = shown(stunt->robot);
     if (car && !onFoot && car->activeInHierarchy() && packages::VehicleRegistry::playerVehicle() ==
                                                car->GetComponent<packages::VehicleController>()) {
+        thumb_.release();
         drive(*stunt, *car);
         return;
     }
@@ -116,6 +217,7 @@ void StuntPilot::beforeFrame() {
         walk(*stunt, *robot);
         return;
     }
+    stop();
     activity_ = shown(stunt->diving) || shown(stunt->landing) ? "watching the diving opening"
                                                                : "waiting for the robot or the car";
 }
@@ -124,41 +226,52 @@ void StuntPilot::beforeFrame() {
 // pick-a-car levels to the zone of the chosen car.
 void StuntPilot::walk(StuntGameManager& stunt, GameObject& robot) {
     walker_ = &robot;
-    auto* legs = robot.GetComponent<packages::ThirdPersonController>();
-    if (!legs) {
-        activity_ = "the robot cannot walk (no ThirdPersonController)";
-        return;
-    }
     GameObject* target = world_.findWithTag("DrivingCar");
     if (!target) target = world_.findWithTag("start_stunt");
     if (!target) {
-        legs->setMoveInput(glm::vec2(0.0f));
+        stop();
         activity_ = "waiting: no stunt start or car to walk to";
         return;
     }
-    activity_ = "walking to " + target->name();
+    const std::string what = target->name();
     const glm::vec3 d = target->transform().position() - robot.transform().position();
-    // The stick pushes relative to the camera's heading.
-    glm::vec3 ahead(0.0f, 0.0f, 1.0f);
-    for (auto* orbit : world_.findObjectsOfType<packages::OrbitCamera>())
-        if (orbit->target.get() == &robot) ahead = orbit->transform().forward();
-    ahead.y = 0.0f;
-    ahead = glm::length(ahead) > 1e-3f ? glm::normalize(ahead) : glm::vec3(0, 0, 1);
-    const glm::vec3 right = glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), ahead);
-    glm::vec3 way(d.x, 0.0f, d.z);
-    if (glm::length(way) < 0.05f) {
-        legs->setMoveInput(glm::vec2(0.0f));
+    if (glm::length(flat(d)) < 0.05f) {
+        stop();
+        activity_ = "standing on " + what;
         return;
     }
-    way = glm::normalize(way);
-    legs->setMoveInput({glm::dot(way, right), glm::dot(way, ahead)});
+    const glm::vec2 push = pushToward(robot, d);
+    // A thumb on the stick where a finger can take it; else the keys, which
+    // move the stick while no finger is on it.
+    std::string why;
+    packages::VirtualJoystick* stick = onFootStick(stunt);
+    if (stick && thumb_.push(*stick, push, why)) {
+        keys_.release();
+        blockedSince_ = -1;
+        activity_ = "walking to " + what;
+        return;
+    }
+    thumb_.release();
+    if (stick && !stick->keyboard) {
+        keys_.release();
+        blocked("the stick to walk to " + what,
+                why + ", and it does not follow the keys; the robot is " + where(robot));
+        return;
+    }
+    blockedSince_ = -1;
+    note(stick ? "walked with the keys where a finger could not take the stick: " + why
+               : "walked with the keys: the robot's controls have no stick");
+    keys_.walk(push);
+    activity_ = "walking to " + what + " with the keys";
 }
 
-bool StuntPilot::respawn(StuntGameManager& stunt, const std::string& why) {
+bool StuntPilot::respawn(StuntGameManager& stunt, GameObject& car, const std::string& why) {
+    keys_.release();
     const double now = world_.time().unscaledTime;
     if (now < nextPress_) return true;
     if (respawns_ >= kMostRespawns) {
-        activity_ = "gave up after " + std::to_string(respawns_) + " respawns (" + why + ")";
+        fail(fmt::format("cannot drive the course: gave up after {} respawns ({}), the car {}, route point {} of {}",
+                         respawns_, why, where(car), next_, route_.size() - 1));
         return false;
     }
     GameObject* button = nullptr;
@@ -167,32 +280,34 @@ bool StuntPilot::respawn(StuntGameManager& stunt, const std::string& why) {
             for (engine::Transform* child : g->transform().children())
                 if (child->gameObject().name() == "RespawnButton") button = &child->gameObject();
     std::string result;
-    if (!button || !button->activeInHierarchy() || !presser_.tap(*button, result)) {
-        note("the RESPAWN button could not be pressed" + (result.empty() ? std::string() : ": " + result));
+    if (!button || !button->activeInHierarchy()) {
+        blocked("RESPAWN (" + why + ")", "it is not shown; the car is " + where(car));
         return false;
     }
+    if (!presser_.tap(*button, result)) {
+        blocked("RESPAWN (" + why + ")", result + "; the car is " + where(car));
+        return false;
+    }
+    blockedSince_ = -1;
     if (!result.empty()) note("RESPAWN: " + result);
     ++respawns_;
-    note(fmt::format("respawned: {}", why));
+    note(fmt::format("respawned near route point {}: {}", next_, why));
     nextPress_ = now + 1.0;
     bestAt_ = now;
     bestDistance_ = 1e9f;
     upsideSince_ = -1;
     // Back to the route point nearest the respawn place.
-    if (GameObject* car = stunt.mainCar.get()) {
-        const glm::vec3 p = car->transform().position();
-        std::size_t best = next_;
-        float bestD = 1e9f;
-        for (std::size_t i = 1; i < route_.size(); ++i) {
-            const float d = glm::distance(route_[i].at, p);
-            if (d < bestD && i <= next_ + 1) {
-                bestD = d;
-                best = i;
-            }
+    const glm::vec3 p = car.transform().position();
+    std::size_t best = next_;
+    float bestD = 1e9f;
+    for (std::size_t i = 1; i < route_.size(); ++i) {
+        const float d = glm::distance(route_[i].at, p);
+        if (d < bestD && i <= next_ + 1) {
+            bestD = d;
+            best = i;
         }
-        next_ = std::min(best + 1, route_.size() - 1);
-        if (auto* c = car->GetComponent<packages::VehicleController>()) c->setInput({});
     }
+    next_ = std::min(best + 1, route_.size() - 1);
     return true;
 }
 
@@ -206,14 +321,17 @@ void StuntPilot::drive(StuntGameManager& stunt, GameObject& car) {
         if (route_.size() < 2) note("the course has no route to follow; driving straight on");
     }
     auto* controller = car.GetComponent<packages::VehicleController>();
-    if (!controller) return;
+    if (!controller) {
+        fail("cannot drive: the car " + car.path() + " has no VehicleController");
+        return;
+    }
     const double now = world_.time().unscaledTime;
     const engine::Transform& t = car.transform();
     const glm::vec3 pos = t.position();
     const float speed = controller->forwardSpeed();
 
     if (route_.size() < 2) {
-        controller->setInput({.throttle = 1.0f});
+        keys_.drive({.throttle = 1.0f});
         activity_ = "driving straight on";
         return;
     }
@@ -254,16 +372,20 @@ void StuntPilot::drive(StuntGameManager& stunt, GameObject& car) {
     else if (now - bestAt_ > kStuckAfter)
         trouble = "the car got stuck";
     if (!trouble.empty()) {
-        if (!respawn(stunt, trouble)) controller->setInput({});
+        respawn(stunt, car, trouble);
         return;
     }
 
-    // Steering: toward a point a little ahead on the route.
+    // Steering: toward the route a little ahead of the car's place along it,
+    // which also brings a car beside the line back onto it.
     const float lookAhead = std::clamp(std::fabs(speed) * 0.45f, 5.0f, 12.0f);
     glm::vec2 aim = flat(goal.at);
     {
         float left = lookAhead;
-        glm::vec2 from = flat(pos);
+        const glm::vec2 a = flat(route_[next_ - 1].at), seg = flat(goal.at) - a;
+        const float len2 = glm::dot(seg, seg);
+        glm::vec2 from = len2 > 1e-4f ? a + seg * std::clamp(glm::dot(flat(pos) - a, seg) / len2, 0.0f, 1.0f)
+                                      : flat(pos);
         for (std::size_t i = next_; i < route_.size(); ++i) {
             const glm::vec2 to = flat(route_[i].at);
             const float d = glm::length(to - from);
@@ -279,7 +401,16 @@ void StuntPilot::drive(StuntGameManager& stunt, GameObject& car) {
     heading = glm::length(heading) > 1e-3f ? glm::normalize(heading) : glm::vec2(0, 1);
     const glm::vec2 toAim = aim - flat(pos);
     const float error = glm::length(toAim) > 1e-3f ? signedAngle(heading, glm::normalize(toAim)) : 0.0f;
-    const float steer = std::clamp(error / 22.0f, -1.0f, 1.0f);
+    // The front wheels turn only while A or D is held and straighten when
+    // both are let go, so a part turn is a key tapped while the wheels point
+    // less far than wished, as a player taps through a gentle bend.
+    const float want = error * kSteerGain;
+    const float wheels = controller->steeringAngle();
+    float steer = 0.0f;
+    if (want > kSteerDeadZone && wheels < want)
+        steer = 1.0f;
+    else if (want < -kSteerDeadZone && wheels > want)
+        steer = -1.0f;
 
     // Speed: the slowest that any point ahead asks for, given room to brake.
     float target = goal.speed;
@@ -295,7 +426,7 @@ void StuntPilot::drive(StuntGameManager& stunt, GameObject& car) {
         in.throttle = std::clamp((target - speed) * 0.4f, 0.25f, 1.0f);
     else if (speed > target + 1.5f && speed > 2.0f)
         in.brake = std::clamp((speed - target) * 0.25f, 0.1f, 1.0f);
-    controller->setInput(in);
+    keys_.drive(in);
     activity_ = fmt::format("driving to route point {} of {} ({:.0f} km/h)", next_, route_.size() - 1, speed * 3.6f);
 }
 
