@@ -13,6 +13,7 @@
 #include "app/window/Window.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
@@ -123,12 +124,18 @@ int runGame(const Options& options) {
         renderer->setOverlays(std::make_shared<GameOverlays>());
         world.system<engine::RenderSystem>().setRenderer(std::move(renderer));
         sound = SdlAudioOutput::open(error);
-        if (sound)
+        if (sound) {
             world.system<engine::AudioMixer>().setOutput(sound);
-        else
+        } else {
             engine::Log::warning(error);
+            world.system<engine::AudioMixer>().setOutput(std::make_shared<engine::NoAudioOutput>());
+        }
     } else {
-        world.system<engine::RenderSystem>().setRenderer(std::make_unique<engine::NullRenderer>());
+        // No one hears a headless run: sounds only move on.
+        world.system<engine::AudioMixer>().setOutput(std::make_shared<engine::NoAudioOutput>());
+        // Headless, only a scripted session looks at what would be drawn.
+        if (!options.script.empty())
+            world.system<engine::RenderSystem>().setRenderer(std::make_unique<engine::NullRenderer>());
         engine::Random::seed(1);  // headless runs repeat exactly
     }
     std::unique_ptr<AutoplaySession> autoplay;
@@ -177,6 +184,32 @@ int runGame(const Options& options) {
         return hit && GameOverlays::press(world, hit);
     });
 
+    // Frames per second from 1 s after the first frame to 4 s after it:
+    // past start-up, before the quality adjuster acts.
+    struct FrameRate {
+        std::chrono::steady_clock::time_point first{};
+        std::chrono::steady_clock::time_point from{}, to{};
+        long long frames = 0;
+        bool any = false;
+        void swapped(std::chrono::steady_clock::time_point now) {
+            if (!any) {
+                any = true;
+                first = now;
+                return;
+            }
+            const double since = std::chrono::duration<double>(now - first).count();
+            if (since < 1.0 || since > 4.0) return;
+            if (frames == 0) from = now;
+            to = now;
+            ++frames;
+        }
+        void report() const {
+            const double span = std::chrono::duration<double>(to - from).count();
+            if (frames < 2 || span <= 0) return;
+            engine::Log::infof("frames per second from 1 s after the first frame: {:.1f} ({} frames in {:.2f} s)",
+                               static_cast<double>(frames - 1) / span, frames - 1, span);
+        }
+    } frameRate;
     Uint64 last = window ? SDL_GetPerformanceCounter() : 0;
     for (long long frame = 0; !engine::Application::quitRequested(); ++frame) {
         if (runner && runner->beforeFrame() != ScriptRunner::State::Running) break;
@@ -209,6 +242,7 @@ int runGame(const Options& options) {
         const bool shotNow = !pendingShots.empty();
         pendingShots.clear();
         window->swap();
+        frameRate.swapped(std::chrono::steady_clock::now());
         if (frame == 0)
             engine::Log::infof("first frame drawn {} ms after start",
                                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
@@ -220,6 +254,8 @@ int runGame(const Options& options) {
         std::cout << "herorescue: --screenshot skipped (headless)\n";
     // GL objects go while their context is still current.
     world.system<engine::RenderSystem>().setRenderer(nullptr);
+    frameRate.report();
+    if (auto mb = engine::SystemInfo::peakResidentMB()) engine::Log::infof("peak resident memory {:.1f} MB", *mb);
 
     if (runner) {
         for (const auto& note : runner->notes()) std::cout << note << '\n';

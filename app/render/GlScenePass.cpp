@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "app/render/GlShaderSources.h"
 #include "engine/render/Camera.h"
@@ -15,17 +16,48 @@ namespace {
 const engine::LightItem kDefaultSun{engine::LightType::Directional, {0, 0, 0}, glm::normalize(glm::vec3(0.35f, -0.8f, 0.5f)),
                                     glm::vec3(0.85f), 0.0f, false};
 
+void pointInstanceAttribute(GLuint location, GLint size, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(InstanceRecord), reinterpret_cast<void*>(offset));
+    glVertexAttribDivisor(location, 1);
+}
+
+// Points the bound vertex array's instance attributes at the records from `first` on.
+void pointInstances(GLuint buffer, std::uint32_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const std::size_t base = first * sizeof(InstanceRecord);
+    for (GLuint c = 0; c < 4; ++c)
+        pointInstanceAttribute(3 + c, 4, base + offsetof(InstanceRecord, model) + c * sizeof(glm::vec4));
+    for (GLuint c = 0; c < 3; ++c)
+        pointInstanceAttribute(7 + c, 3, base + offsetof(InstanceRecord, normalMatrix) + c * sizeof(glm::vec3));
+    pointInstanceAttribute(10, 4, base + offsetof(InstanceRecord, color));
+}
+
 }  // namespace
 
 GlScenePass::GlScenePass(GlMeshCache& meshes, GlTextureCache& textures) : meshes_(meshes), textures_(textures) {
-    surface_.build("surface", glsl::kSurfaceVertex, glsl::kSurfaceFragment);
     sky_.build("sky", glsl::kSkyVertex, glsl::kSkyFragment);
     glGenVertexArrays(1, &skyVao_);
     glGenBuffers(1, &instanceVbo_);
-    u_.uvTransform = surface_.location("uUvTransform");
-    u_.lit = surface_.location("uLit");
-    u_.gloss = surface_.location("uGloss");
-    u_.emission = surface_.location("uEmission");
+}
+
+GlScenePass::Surface& GlScenePass::surfaceFor(int suns, int points) {
+    const auto index = static_cast<std::size_t>(suns * 5 + points);
+    if (surfaces_.size() <= index) surfaces_.resize(index + 1);
+    if (!surfaces_[index]) {
+        auto made = std::make_unique<Surface>();
+        std::string source = glsl::kSurfaceFragment;
+        const auto line = source.find('\n') + 1;
+        source.insert(line, "#define SUN_COUNT " + std::to_string(suns) + "\n#define POINT_COUNT " +
+                                std::to_string(points) + "\n");
+        made->shader.build("surface", glsl::kSurfaceVertex, source.c_str());
+        made->uvTransform = made->shader.location("uUvTransform");
+        made->lit = made->shader.location("uLit");
+        made->gloss = made->shader.location("uGloss");
+        made->emission = made->shader.location("uEmission");
+        surfaces_[index] = std::move(made);
+    }
+    return *surfaces_[index];
 }
 
 GlScenePass::~GlScenePass() {
@@ -51,18 +83,51 @@ void GlScenePass::clear(const engine::RenderScene& scene) {
         case engine::CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
         case engine::CameraClearFlags::Nothing: break;
     }
-    if (!skybox) return;
-    glDisable(GL_DEPTH_TEST);
+    // The sky is drawn after the opaque items, only where they left the far depth.
+    skyPending_ = skybox;
+    skyColors_ = {sky.top, sky.horizon, sky.ground};
+}
+
+void GlScenePass::drawSky(const engine::RenderScene& scene) {
+    if (!skyPending_) return;
+    skyPending_ = false;
+    const engine::RenderView& v = scene.view;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     sky_.use();
     sky_.set("uInverseViewProjection", glm::inverse(v.projection * v.view));
     sky_.set("uCameraPosition", v.position);
-    sky_.set("uTop", sky.top);
-    sky_.set("uHorizon", sky.horizon);
-    sky_.set("uGround", sky.ground);
+    sky_.set("uTop", skyColors_.top);
+    sky_.set("uHorizon", skyColors_.horizon);
+    sky_.set("uGround", skyColors_.ground);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+}
+
+void GlScenePass::drawDepth(const engine::RenderScene& scene, std::span<const DrawBatch> batches) {
+    depth_.use();
+    depth_.set("uViewProjection", scene.view.projection * scene.view.view);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    bool mirrored = false;
+    glFrontFace(GL_CCW);
+    for (const DrawBatch& batch : batches) {
+        const GlMesh* mesh = meshes_.get(*scene.items[drawn_[batch.first]].mesh);
+        if (!mesh) continue;
+        if (batch.mirrored != mirrored) {
+            mirrored = batch.mirrored;
+            glFrontFace(mirrored ? GL_CW : GL_CCW);
+        }
+        glBindVertexArray(mesh->vao);
+        pointInstances(instanceVbo_, batch.first);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(batch.count));
+    }
+    glFrontFace(GL_CCW);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void GlScenePass::setLights(const engine::RenderScene& scene) {
@@ -89,12 +154,14 @@ void GlScenePass::setLights(const engine::RenderScene& scene) {
         pointPlaces[i] = {l->position, l->range};
         pointColors[i] = l->color;
     }
-    surface_.set("uDirectionalCount", sunCount);
-    glUniform3fv(surface_.location("uLightDirection"), 2, &dirs[0].x);
-    glUniform3fv(surface_.location("uLightColor"), 2, &sunColors[0].x);
-    surface_.set("uPointCount", pointCount);
-    glUniform4fv(surface_.location("uPointLight"), 4, &pointPlaces[0].x);
-    glUniform3fv(surface_.location("uPointColor"), 4, &pointColors[0].x);
+    surface_ = &surfaceFor(sunCount, pointCount);
+    if (!surface_->shader.valid()) surface_ = &surfaceFor(2, 4);
+    GlShader& shader = surface_->shader;
+    shader.use();
+    glUniform3fv(shader.location("uLightDirection"), 2, &dirs[0].x);
+    glUniform3fv(shader.location("uLightColor"), 2, &sunColors[0].x);
+    glUniform4fv(shader.location("uPointLight"), 4, &pointPlaces[0].x);
+    glUniform3fv(shader.location("uPointColor"), 4, &pointColors[0].x);
 }
 
 void GlScenePass::draw(const engine::RenderScene& scene, GlFrameStats& stats) {
@@ -118,25 +185,36 @@ void GlScenePass::draw(const engine::RenderScene& scene, GlFrameStats& stats) {
     appendDrawBatches(scene.items, looks_, transparent_, drawn_, batches_);
     uploadInstances(scene);
 
-    surface_.use();
-    surface_.set("uViewProjection", v.projection * v.view);
-    surface_.set("uCameraPosition", v.position);
-    surface_.set("uAmbient", scene.ambient);
-    surface_.set("uFogColor", fogColor_);
-    surface_.set("uFogRange", fogRange(v.camera ? v.camera->farClipPlane : 1000.0f));
-    surface_.set("uTexture", 0);
-    setLights(scene);
-    glActiveTexture(GL_TEXTURE0);
-    glBindSampler(0, textures_.worldSampler());
-
+    const std::span<const DrawBatch> batches(batches_);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    const std::span<const DrawBatch> batches(batches_);
+    // Depth first: each pixel is then shaded once, by the nearest surface.
+    if (opaqueBatches_ > 0 && depthPass()) drawDepth(scene, batches.first(opaqueBatches_));
+
+    setLights(scene);  // picks the surface shader and makes it current
+    if (!surface_->shader.valid()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    GlShader& surface = surface_->shader;
+    surface.set("uViewProjection", v.projection * v.view);
+    surface.set("uCameraPosition", v.position);
+    surface.set("uAmbient", scene.ambient);
+    surface.set("uFogColor", fogColor_);
+    surface.set("uFogRange", fogRange(v.camera ? v.camera->farClipPlane : 1000.0f));
+    surface.set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, textures_.worldSampler());
+
     drawBatches(scene, batches.first(opaqueBatches_), false, stats);
+    if (skyPending_) {
+        drawSky(scene);
+        surface.use();
+    }
     if (batches.size() > opaqueBatches_) {
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
@@ -162,26 +240,6 @@ void GlScenePass::uploadInstances(const engine::RenderScene& scene) {
                  GL_STREAM_DRAW);
 }
 
-namespace {
-
-void pointInstanceAttribute(GLuint location, GLint size, std::size_t offset) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(InstanceRecord), reinterpret_cast<void*>(offset));
-    glVertexAttribDivisor(location, 1);
-}
-
-// Points the bound vertex array's instance attributes at the records from `first` on.
-void pointInstances(GLuint buffer, std::uint32_t first) {
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    const std::size_t base = first * sizeof(InstanceRecord);
-    for (GLuint c = 0; c < 4; ++c)
-        pointInstanceAttribute(3 + c, 4, base + offsetof(InstanceRecord, model) + c * sizeof(glm::vec4));
-    for (GLuint c = 0; c < 3; ++c)
-        pointInstanceAttribute(7 + c, 3, base + offsetof(InstanceRecord, normalMatrix) + c * sizeof(glm::vec3));
-    pointInstanceAttribute(10, 4, base + offsetof(InstanceRecord, color));
-}
-
-}  // namespace
 
 void GlScenePass::drawBatches(const engine::RenderScene& scene, std::span<const DrawBatch> batches, bool blended,
                               GlFrameStats& stats) {
@@ -210,16 +268,16 @@ void GlScenePass::drawBatches(const engine::RenderScene& scene, std::span<const 
         }
         if (lit != static_cast<int>(look.lit)) {
             lit = look.lit;
-            glUniform1i(u_.lit, lit);
+            glUniform1i(surface_->lit, lit);
         }
         // A mirrored object (negative scale) turns its triangles' winding.
         if (batch.mirrored != mirrored) {
             mirrored = batch.mirrored;
             glFrontFace(mirrored ? GL_CW : GL_CCW);
         }
-        glUniform4fv(u_.uvTransform, 1, &look.uvTransform.x);
-        glUniform1f(u_.gloss, look.gloss);
-        glUniform3fv(u_.emission, 1, &look.emission.x);
+        glUniform4fv(surface_->uvTransform, 1, &look.uvTransform.x);
+        glUniform1f(surface_->gloss, look.gloss);
+        glUniform3fv(surface_->emission, 1, &look.emission.x);
         glBindVertexArray(mesh->vao);
         pointInstances(instanceVbo_, batch.first);
         glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,

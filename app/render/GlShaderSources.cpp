@@ -12,6 +12,8 @@ layout(location = 7) in mat3 aNormalMatrix;
 layout(location = 10) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform vec4 uUvTransform;  // scale in xy, offset in zw
+// The depth pass and the shading pass must reach the same depths.
+invariant gl_Position;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -26,6 +28,9 @@ void main() {
 }
 )";
 
+// Built once per count of suns (0 to 2) and point lights (0 to 4) in view,
+// with SUN_COUNT and POINT_COUNT defined after the version line: fixed loops
+// cost a software rasteriser much less than loops over a uniform count.
 const char* const kSurfaceFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
@@ -34,10 +39,8 @@ flat in vec4 vColor;
 uniform sampler2D uTexture;
 uniform int uLit;
 uniform vec3 uAmbient;
-uniform int uDirectionalCount;
 uniform vec3 uLightDirection[2];  // where each light shines
 uniform vec3 uLightColor[2];
-uniform int uPointCount;
 uniform vec4 uPointLight[4];  // position, range
 uniform vec3 uPointColor[4];
 uniform vec3 uCameraPosition;
@@ -56,13 +59,13 @@ void main() {
         vec3 light = uAmbient * (0.85 + 0.15 * n.y);
         vec3 shine = vec3(0.0);
         float power = mix(8.0, 96.0, uGloss);
-        for (int i = 0; i < uDirectionalCount; ++i) {
+        for (int i = 0; i < SUN_COUNT; ++i) {
             vec3 l = -uLightDirection[i];
             float d = max(dot(n, l), 0.0);
             light += uLightColor[i] * d;
             if (d > 0.0) shine += uLightColor[i] * pow(max(dot(n, normalize(l + toEye)), 0.0), power) * uGloss * 0.6;
         }
-        for (int i = 0; i < uPointCount; ++i) {
+        for (int i = 0; i < POINT_COUNT; ++i) {
             vec3 lv = uPointLight[i].xyz - vWorld;
             float dist = length(lv);
             float fall = clamp(1.0 - dist / max(uPointLight[i].w, 0.001), 0.0, 1.0);
@@ -74,6 +77,10 @@ void main() {
     float fog = clamp((length(uCameraPosition - vWorld) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
     fragColor = vec4(mix(color, uFogColor, fog), base.a);
 }
+)";
+
+const char* const kDepthOnlyFragment = R"(#version 330 core
+void main() {}
 )";
 
 const char* const kSkyVertex = R"(#version 330 core

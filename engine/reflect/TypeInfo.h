@@ -44,12 +44,17 @@ struct OpInfo {
     std::function<void(Component& self, const OpArg& arg)> call;
 };
 
+// The per-frame calls a component type has code for (it overrides them).
+constexpr unsigned kCallsUpdate = 1, kCallsLateUpdate = 2, kCallsFixedUpdate = 4;
+constexpr unsigned kAllFrameCalls = kCallsUpdate | kCallsLateUpdate | kCallsFixedUpdate;
+
 struct TypeInfo {
     std::string name;
     std::type_index cppType = typeid(void);
     const TypeInfo* base = nullptr;
     bool isComponent = false;
     bool registered = false;  // false for types only known from code (tests)
+    unsigned frameCalls = kAllFrameCalls;  // the world calls only these each frame
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;  // own fields, in registration order
     std::vector<OpInfo> ops;        // own operations
