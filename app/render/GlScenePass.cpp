@@ -41,16 +41,24 @@ GlScenePass::GlScenePass(GlMeshCache& meshes, GlTextureCache& textures) : meshes
     glGenBuffers(1, &instanceVbo_);
 }
 
-GlScenePass::Surface& GlScenePass::surfaceFor(int suns, int points) {
-    const auto index = static_cast<std::size_t>(suns * 5 + points);
+GlScenePass::Surface& GlScenePass::surfaceFor(int suns, int points, bool shiny, bool textured) {
+    const auto index = static_cast<std::size_t>(((suns * 5 + points) * 2 + (shiny ? 1 : 0)) * 2 + (textured ? 1 : 0));
     if (surfaces_.size() <= index) surfaces_.resize(index + 1);
     if (!surfaces_[index]) {
         auto made = std::make_unique<Surface>();
-        std::string source = glsl::kSurfaceFragment;
-        const auto line = source.find('\n') + 1;
-        source.insert(line, "#define SUN_COUNT " + std::to_string(suns) + "\n#define POINT_COUNT " +
-                                std::to_string(points) + "\n");
-        made->shader.build("surface", glsl::kSurfaceVertex, source.c_str());
+        // Matte surfaces under suns alone are lit at their corners.
+        const bool vertexLight = !shiny && points == 0;
+        const std::string defines = "#define SUN_COUNT " + std::to_string(suns) + "\n#define POINT_COUNT " +
+                                    std::to_string(points) + "\n#define SHINY " + (shiny ? "1" : "0") +
+                                    "\n#define TEXTURED " + (textured ? "1" : "0") + "\n#define VERTEX_LIGHT " +
+                                    (vertexLight ? "1" : "0") + "\n";
+        const auto withDefines = [&defines](std::string source) {
+            source.insert(source.find('\n') + 1, defines);
+            return source;
+        };
+        const std::string vertex = withDefines(glsl::kSurfaceVertex);
+        const std::string fragment = withDefines(glsl::kSurfaceFragment);
+        made->shader.build("surface", vertex.c_str(), fragment.c_str());
         made->uvTransform = made->shader.location("uUvTransform");
         made->lit = made->shader.location("uLit");
         made->gloss = made->shader.location("uGloss");
@@ -154,14 +162,38 @@ void GlScenePass::setLights(const engine::RenderScene& scene) {
         pointPlaces[i] = {l->position, l->range};
         pointColors[i] = l->color;
     }
-    surface_ = &surfaceFor(sunCount, pointCount);
-    if (!surface_->shader.valid()) surface_ = &surfaceFor(2, 4);
-    GlShader& shader = surface_->shader;
+    for (int i = 0; i < 2; ++i) {
+        lights_.dirs[i] = dirs[i];
+        lights_.sunColors[i] = sunColors[i];
+    }
+    for (int i = 0; i < 4; ++i) {
+        lights_.pointPlaces[i] = pointPlaces[i];
+        lights_.pointColors[i] = pointColors[i];
+    }
+    lights_.suns = sunCount;
+    lights_.points = pointCount;
+}
+
+GlScenePass::Surface* GlScenePass::useSurface(const engine::RenderScene& scene, bool shiny, bool textured) {
+    Surface* s = &surfaceFor(lights_.suns, lights_.points, shiny, textured);
+    if (!s->shader.valid()) s = &surfaceFor(2, 4, true, true);  // the full shader does every case
+    if (!s->shader.valid()) return nullptr;
+    GlShader& shader = s->shader;
     shader.use();
-    glUniform3fv(shader.location("uLightDirection"), 2, &dirs[0].x);
-    glUniform3fv(shader.location("uLightColor"), 2, &sunColors[0].x);
-    glUniform4fv(shader.location("uPointLight"), 4, &pointPlaces[0].x);
-    glUniform3fv(shader.location("uPointColor"), 4, &pointColors[0].x);
+    if (s->preparedFor == cameraStamp_) return s;
+    s->preparedFor = cameraStamp_;
+    const engine::RenderView& v = scene.view;
+    glUniform3fv(shader.location("uLightDirection"), 2, &lights_.dirs[0].x);
+    glUniform3fv(shader.location("uLightColor"), 2, &lights_.sunColors[0].x);
+    glUniform4fv(shader.location("uPointLight"), 4, &lights_.pointPlaces[0].x);
+    glUniform3fv(shader.location("uPointColor"), 4, &lights_.pointColors[0].x);
+    shader.set("uViewProjection", v.projection * v.view);
+    shader.set("uCameraPosition", v.position);
+    shader.set("uAmbient", scene.ambient);
+    shader.set("uFogColor", fogColor_);
+    shader.set("uFogRange", fogRange(v.camera ? v.camera->farClipPlane : 1000.0f));
+    shader.set("uTexture", 0);
+    return s;
 }
 
 void GlScenePass::draw(const engine::RenderScene& scene, GlFrameStats& stats) {
@@ -195,26 +227,13 @@ void GlScenePass::draw(const engine::RenderScene& scene, GlFrameStats& stats) {
     // Depth first: each pixel is then shaded once, by the nearest surface.
     if (opaqueBatches_ > 0 && depthPass()) drawDepth(scene, batches.first(opaqueBatches_));
 
-    setLights(scene);  // picks the surface shader and makes it current
-    if (!surface_->shader.valid()) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
-    GlShader& surface = surface_->shader;
-    surface.set("uViewProjection", v.projection * v.view);
-    surface.set("uCameraPosition", v.position);
-    surface.set("uAmbient", scene.ambient);
-    surface.set("uFogColor", fogColor_);
-    surface.set("uFogRange", fogRange(v.camera ? v.camera->farClipPlane : 1000.0f));
-    surface.set("uTexture", 0);
+    setLights(scene);
+    ++cameraStamp_;  // every surface shader takes this camera's settings on its first use
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, textures_.worldSampler());
 
     drawBatches(scene, batches.first(opaqueBatches_), false, stats);
-    if (skyPending_) {
-        drawSky(scene);
-        surface.use();
-    }
+    drawSky(scene);
     if (batches.size() > opaqueBatches_) {
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
@@ -244,6 +263,7 @@ void GlScenePass::uploadInstances(const engine::RenderScene& scene) {
 void GlScenePass::drawBatches(const engine::RenderScene& scene, std::span<const DrawBatch> batches, bool blended,
                               GlFrameStats& stats) {
     GLuint boundTexture = ~0u;
+    Surface* surface = nullptr;
     int lit = -1;
     int additive = -1;
     bool mirrored = false;
@@ -253,6 +273,14 @@ void GlScenePass::drawBatches(const engine::RenderScene& scene, std::span<const 
         const SurfaceLook& look = looks_[head];
         const GlMesh* mesh = meshes_.get(*scene.items[head].mesh);
         if (!mesh) continue;
+        const GLuint texture = textures_.get(look.texture);
+        const bool shiny = look.gloss > 0.0f, textured = texture != textures_.white();
+        Surface* wanted = &surfaceFor(lights_.suns, lights_.points, shiny, textured);
+        if (wanted != surface) {
+            surface = useSurface(scene, shiny, textured);
+            if (!surface) return;
+            lit = -1;  // each program keeps its own settings
+        }
 
         if (blended && additive != static_cast<int>(look.additive)) {
             additive = look.additive;
@@ -261,23 +289,22 @@ void GlScenePass::drawBatches(const engine::RenderScene& scene, std::span<const 
             else
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
-        const GLuint texture = textures_.get(look.texture);
         if (texture != boundTexture) {
             glBindTexture(GL_TEXTURE_2D, texture);
             boundTexture = texture;
         }
         if (lit != static_cast<int>(look.lit)) {
             lit = look.lit;
-            glUniform1i(surface_->lit, lit);
+            glUniform1i(surface->lit, lit);
         }
         // A mirrored object (negative scale) turns its triangles' winding.
         if (batch.mirrored != mirrored) {
             mirrored = batch.mirrored;
             glFrontFace(mirrored ? GL_CW : GL_CCW);
         }
-        glUniform4fv(surface_->uvTransform, 1, &look.uvTransform.x);
-        glUniform1f(surface_->gloss, look.gloss);
-        glUniform3fv(surface_->emission, 1, &look.emission.x);
+        glUniform4fv(surface->uvTransform, 1, &look.uvTransform.x);
+        glUniform1f(surface->gloss, look.gloss);
+        glUniform3fv(surface->emission, 1, &look.emission.x);
         glBindVertexArray(mesh->vao);
         pointInstances(instanceVbo_, batch.first);
         glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,

@@ -56,10 +56,18 @@ private:
     struct Surface {
         GlShader shader;
         GLint uvTransform = -1, lit = -1, gloss = -1, emission = -1;
+        std::uint64_t preparedFor = 0;  // the camera it last took settings from
     };
-    Surface& surfaceFor(int suns, int points);
+    Surface& surfaceFor(int suns, int points, bool shiny, bool textured);
+    // Makes the right surface shader current, with this camera's settings.
+    Surface* useSurface(const engine::RenderScene& scene, bool shiny, bool textured);
     std::vector<std::unique_ptr<Surface>> surfaces_;
-    Surface* surface_ = nullptr;  // the one this camera draws with
+    std::uint64_t cameraStamp_ = 0;
+    struct {
+        glm::vec3 dirs[2]{}, sunColors[2]{}, pointColors[4]{};
+        glm::vec4 pointPlaces[4]{};
+        int suns = 0, points = 0;
+    } lights_;
     GlShader sky_;
     GlShader depth_;
     bool depthBuilt_ = false;

@@ -2,7 +2,13 @@
 
 namespace app::glsl {
 
+// With VERTEX_LIGHT (and SUN_COUNT) defined after the version line it lights
+// matte surfaces under suns alone at the corners: on flat faces the same
+// light as per pixel, at a fraction of the cost.
 const char* const kSurfaceVertex = R"(#version 330 core
+#ifndef VERTEX_LIGHT
+#define VERTEX_LIGHT 0
+#endif
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -18,6 +24,12 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 flat out vec4 vColor;
+#if VERTEX_LIGHT
+uniform vec3 uAmbient;
+uniform vec3 uLightDirection[2];
+uniform vec3 uLightColor[2];
+out vec3 vLight;
+#endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -25,12 +37,22 @@ void main() {
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     vColor = aColor;
     gl_Position = uViewProjection * world;
+#if VERTEX_LIGHT
+    vec3 n = normalize(vNormal);
+    vec3 light = uAmbient * (0.85 + 0.15 * n.y);
+    for (int i = 0; i < SUN_COUNT; ++i) light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
+    vLight = light;
+#endif
 }
 )";
 
-// Built once per count of suns (0 to 2) and point lights (0 to 4) in view,
-// with SUN_COUNT and POINT_COUNT defined after the version line: fixed loops
-// cost a software rasteriser much less than loops over a uniform count.
+// Built once per count of suns (0 to 2) and point lights (0 to 4) in view
+// and for glossy or matte surfaces, with SUN_COUNT, POINT_COUNT and SHINY
+// defined after the version line: fixed loops and no highlight work on matte
+// surfaces cost a software rasteriser much less than loops over a uniform
+// count. A matte surface's highlight is zero, so leaving it out changes
+// nothing; nor does leaving out the texture of an untextured one (white).
+// VERTEX_LIGHT takes the light from the vertex shader.
 const char* const kSurfaceFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
@@ -48,22 +70,36 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;  // start, end
 uniform float uGloss;
 uniform vec3 uEmission;
+#if VERTEX_LIGHT
+in vec3 vLight;
+#endif
 out vec4 fragColor;
 void main() {
+#if TEXTURED
     vec4 base = vColor * texture(uTexture, vUv);
+#else
+    vec4 base = vColor;
+#endif
     vec3 color = base.rgb;
+#if VERTEX_LIGHT
+    if (uLit == 1) color *= vLight;
+#else
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
+#if SHINY
         vec3 toEye = normalize(uCameraPosition - vWorld);
+        float power = mix(8.0, 96.0, uGloss);
+#endif
         // Sky above, ground below: a little more ambient on upward faces.
         vec3 light = uAmbient * (0.85 + 0.15 * n.y);
         vec3 shine = vec3(0.0);
-        float power = mix(8.0, 96.0, uGloss);
         for (int i = 0; i < SUN_COUNT; ++i) {
             vec3 l = -uLightDirection[i];
             float d = max(dot(n, l), 0.0);
             light += uLightColor[i] * d;
+#if SHINY
             if (d > 0.0) shine += uLightColor[i] * pow(max(dot(n, normalize(l + toEye)), 0.0), power) * uGloss * 0.6;
+#endif
         }
         for (int i = 0; i < POINT_COUNT; ++i) {
             vec3 lv = uPointLight[i].xyz - vWorld;
@@ -73,6 +109,7 @@ void main() {
         }
         color = color * light + shine;
     }
+#endif
     color += uEmission;
     float fog = clamp((length(uCameraPosition - vWorld) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
     fragColor = vec4(mix(color, uFogColor, fog), base.a);
