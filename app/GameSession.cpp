@@ -114,6 +114,7 @@ int runGame(const Options& options) {
         config.width = options.width;
         config.height = options.height;
         config.fullscreen = options.fullscreen;
+        config.vsync = !options.noVsync;
         window = Window::open(config, error);
         if (!window) std::cout << "herorescue: " << error << "; running headless instead\n";
     }

@@ -7,9 +7,10 @@
 #
 # Headless runs use the fixed 1/60 s frame. Windowed runs go through Xvfb
 # (Mesa llvmpipe) at 1280 x 720; frames per second are counted from 1 s after
-# the first frame to 4 s (before the quality adjuster acts), on two cores
-# (taskset -c 0,1, LP_NUM_THREADS=2) and on all of them. Each figure prints
-# min / median over the runs.
+# the first frame to 4 s (before the quality adjuster acts), without waiting
+# for the display's refresh (--no-vsync), on two cores (taskset -c 0,1,
+# LP_NUM_THREADS=2) and on all of them. Each figure prints min / median over
+# the runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${HR_BUILD_DIR:-$root/build-release}
@@ -73,7 +74,7 @@ window_run() {  # scene, cores ("" = all), data dir; prints "fps first-frame-ms 
     [[ -n $cores ]] && pin=(taskset -c "$cores" env LP_NUM_THREADS=2)
     rm -f "$data/log.txt"
     xvfb-run -a -s "-screen 0 1280x720x24" "${pin[@]}" "$bin" \
-        --scene "$scene" --seconds 4.5 --size 1280x720 --windowed --data-dir "$data" >/dev/null 2>&1 || true
+        --scene "$scene" --seconds 4.5 --size 1280x720 --windowed --no-vsync --data-dir "$data" >/dev/null 2>&1 || true
     local fps first mb
     fps=$(sed -n 's/.*frames per second from 1 s after the first frame: \([0-9.]*\).*/\1/p' "$data/log.txt" | tail -1)
     first=$(sed -n 's/.*first frame drawn \([0-9]*\) ms after start.*/\1/p' "$data/log.txt" | tail -1)
