@@ -193,10 +193,13 @@ uniform sampler2D uTexture;
 uniform int uFont;  // the texture is the font atlas: its red channel is coverage
 out vec4 fragColor;
 void main() {
-    // Plain vertices carry a texture coordinate below -1 and sample nothing.
-    vec4 s = texture(uTexture, vUv);
-    vec4 t = uFont == 1 ? vec4(1.0, 1.0, 1.0, s.r) : s;
-    fragColor = vUv.x > -1.0 ? vColor * t : vColor;
+    // Plain vertices carry a texture coordinate below -1 and sample nothing
+    // (a software rasteriser skips the fetch for blocks of plain pixels).
+    fragColor = vColor;
+    if (vUv.x > -1.0) {
+        vec4 s = texture(uTexture, vUv);
+        fragColor *= uFont == 1 ? vec4(1.0, 1.0, 1.0, s.r) : s;
+    }
 }
 )";
 
