@@ -703,12 +703,19 @@ void World::indexJoin(GameObject& go) {
 
 void World::indexJoin(Component& c) {
     if (typeIndex_.empty()) return;
-    if (objects_.empty() || objects_.back().get() != c.owner_) {
-        typeIndex_.clear();  // an older object's new component belongs in the middle
-        return;
+    const bool newest = !objects_.empty() && objects_.back().get() == c.owner_;
+    const std::size_t at = c.owner_->storeIndex_;
+    for (auto& [key, entry] : typeIndex_) {
+        if (!entry.matches(c)) continue;
+        if (newest) {
+            entry.list.push_back(&c);
+            continue;
+        }
+        // An older object's new component goes after the others of its object.
+        const auto pos = std::upper_bound(entry.list.begin(), entry.list.end(), at,
+                                          [](std::size_t i, const Component* x) { return i < x->owner_->storeIndex_; });
+        entry.list.insert(pos, &c);
     }
-    for (auto& [key, entry] : typeIndex_)
-        if (entry.matches(c)) entry.list.push_back(&c);
 }
 
 void World::indexLeave(Component& c) {

@@ -208,6 +208,15 @@ TEST(LookUps, TagAndTypeLookUpsSeeEveryChangeSinceTheLastOne) {
     r->gameObject().SetActive(false);
     EXPECT_EQ(world.findObjectOfType<Walker>(), nullptr);
     EXPECT_EQ(world.findObjectOfType<Walker>(true), r);
+
+    // A component added to an older object after a look-up takes its object's place in the order.
+    GameObject& older = world.createObject("Older");
+    GameObject& newer = world.createObject("Newer");
+    Walker* second = newer.AddComponent<Walker>();
+    EXPECT_EQ(world.findObjectOfType<Walker>(), second);
+    Walker* first = older.AddComponent<Walker>();
+    EXPECT_EQ(world.findObjectOfType<Walker>(), first);
+    EXPECT_EQ(world.findObjectsOfType<Walker>(), (std::vector<Walker*>{first, second}));
 }
 
 }  // namespace
