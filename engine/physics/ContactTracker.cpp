@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsScene.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Log.h"
+#include "engine/reflect/TypeInfo.h"
 
 namespace engine {
 
@@ -81,12 +82,15 @@ bool aabbsMeet(const btVector3& minA, const btVector3& maxA, const btVector3& mi
 }
 
 // The components that hear about `c`: its object's, and its body's object's
-// when the body sits higher up.
-std::vector<Handle<Component>> receiversOf(const Collider& c) {
+// when the body sits higher up; only those with code of their own for the call.
+std::vector<Handle<Component>> receiversOf(const Collider& c, unsigned call) {
     std::vector<Handle<Component>> out;
-    for (const auto& comp : c.gameObject().components()) out.emplace_back(comp.get());
+    const auto hears = [call](const Component& comp) { return !comp.type() || (comp.type()->frameCalls & call); };
+    for (const auto& comp : c.gameObject().components())
+        if (hears(*comp)) out.emplace_back(comp.get());
     if (Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &c.gameObject())
-        for (const auto& comp : rb->gameObject().components()) out.emplace_back(comp.get());
+        for (const auto& comp : rb->gameObject().components())
+            if (hears(*comp)) out.emplace_back(comp.get());
     return out;
 }
 
@@ -286,7 +290,11 @@ void ContactTracker::deliver(const Event& e, bool sideA) {
     const Handle<Collider>& otherHandle = sideA ? e.b : e.a;
     Collider* self = selfHandle.get();
     if (!self) return;
-    const std::vector<Handle<Component>> receivers = receiversOf(*self);
+    const unsigned call = e.kind == Kind::TriggerEnter  ? kCallsTriggerEnter
+                          : e.kind == Kind::TriggerStay ? kCallsTriggerStay
+                          : e.kind == Kind::TriggerExit ? kCallsTriggerExit
+                                                        : kCallsCollisionEnter;
+    const std::vector<Handle<Component>> receivers = receiversOf(*self, call);
     for (const Handle<Component>& h : receivers) {
         Component* c = h.get();
         if (!c || !c->isActiveAndEnabled() || !c->gameObject().activeInHierarchy()) continue;

@@ -44,9 +44,11 @@ struct OpInfo {
     std::function<void(Component& self, const OpArg& arg)> call;
 };
 
-// The per-frame calls a component type has code for (it overrides them).
+// The per-frame and contact calls a component type has code for (it overrides them).
 constexpr unsigned kCallsUpdate = 1, kCallsLateUpdate = 2, kCallsFixedUpdate = 4;
-constexpr unsigned kAllFrameCalls = kCallsUpdate | kCallsLateUpdate | kCallsFixedUpdate;
+constexpr unsigned kCallsTriggerEnter = 8, kCallsTriggerStay = 16, kCallsTriggerExit = 32, kCallsCollisionEnter = 64;
+constexpr unsigned kAllFrameCalls = kCallsUpdate | kCallsLateUpdate | kCallsFixedUpdate | kCallsTriggerEnter |
+                                    kCallsTriggerStay | kCallsTriggerExit | kCallsCollisionEnter;
 
 struct TypeInfo {
     std::string name;
@@ -54,7 +56,7 @@ struct TypeInfo {
     const TypeInfo* base = nullptr;
     bool isComponent = false;
     bool registered = false;  // false for types only known from code (tests)
-    unsigned frameCalls = kAllFrameCalls;  // the world calls only these each frame
+    unsigned frameCalls = kAllFrameCalls;  // the engine makes only these calls each frame
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;  // own fields, in registration order
     std::vector<OpInfo> ops;        // own operations

@@ -7,30 +7,36 @@
 
 namespace engine {
 
+class Collider;
+struct Collision;
+
 namespace detail {
-// Whether T has per-frame code of its own: &T::Update names Component's own
-// (do-nothing) function only when no class between them overrides it. Any
-// doubt (an overload set, a hidden name) counts as code of its own.
+template <typename F>
+using ComponentCall = F Component::*;
+
+// Which engine calls T has code of its own for: &T::Update names Component's
+// own (do-nothing) function only when no class between them overrides it.
+// Any doubt (an overload set, a hidden name) counts as code of its own.
+#define HR_OWN_CALL(member, signature, bit)                                                          \
+    if constexpr (requires { &T::member; }) {                                                        \
+        if constexpr (!std::is_same_v<decltype(&T::member), ComponentCall<signature>>) calls |= bit; \
+    } else {                                                                                         \
+        calls |= bit;                                                                                \
+    }
+
 template <typename T>
 constexpr unsigned frameCallsOf() {
     unsigned calls = 0;
-    if constexpr (requires { &T::Update; }) {
-        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) calls |= kCallsUpdate;
-    } else {
-        calls |= kCallsUpdate;
-    }
-    if constexpr (requires { &T::LateUpdate; }) {
-        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) calls |= kCallsLateUpdate;
-    } else {
-        calls |= kCallsLateUpdate;
-    }
-    if constexpr (requires { &T::FixedUpdate; }) {
-        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) calls |= kCallsFixedUpdate;
-    } else {
-        calls |= kCallsFixedUpdate;
-    }
+    HR_OWN_CALL(Update, void(), kCallsUpdate)
+    HR_OWN_CALL(LateUpdate, void(), kCallsLateUpdate)
+    HR_OWN_CALL(FixedUpdate, void(), kCallsFixedUpdate)
+    HR_OWN_CALL(OnTriggerEnter, void(Collider&), kCallsTriggerEnter)
+    HR_OWN_CALL(OnTriggerStay, void(Collider&), kCallsTriggerStay)
+    HR_OWN_CALL(OnTriggerExit, void(Collider&), kCallsTriggerExit)
+    HR_OWN_CALL(OnCollisionEnter, void(const Collision&), kCallsCollisionEnter)
     return calls;
 }
+#undef HR_OWN_CALL
 }  // namespace detail
 
 template <typename T>
