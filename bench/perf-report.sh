@@ -63,7 +63,8 @@ headless_row() {  # label, game seconds, command...
         "$(echo "$game / $med" | bc -l)" "$(stats <"$work/m")"
 }
 
-echo "Hero Rescue performance, $(git -C "$root" rev-parse --short HEAD), $(nproc) cores, $(date -u +%Y-%m-%d)"
+echo "Hero Rescue performance, $(git -C "$root" rev-parse --short HEAD), $(nproc) cores, $(date -u +%Y-%m-%d)," \
+    "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 headless_row "headless --scene 4 --seconds 180:" 180 "$bin" --headless --scene 4 --seconds 180 --data-dir DATA
 headless_row "headless --autoplay rescue (936 s of game time):" 936 "$bin" --headless --autoplay rescue --data-dir DATA
 
@@ -72,29 +73,36 @@ window_run() {  # scene, cores ("" = all), data dir; prints "fps first-frame-ms 
     local scene=$1 cores=$2 data=$3
     local pin=()
     [[ -n $cores ]] && pin=(taskset -c "$cores" env LP_NUM_THREADS=2)
-    rm -f "$data/log.txt"
-    xvfb-run -a -s "-screen 0 1280x720x24" "${pin[@]}" "$bin" \
+    rm -f "$data/log.txt" "$work/cpu"
+    xvfb-run -a -s "-screen 0 1280x720x24" "${pin[@]}" /usr/bin/time -f '%U %S' -o "$work/cpu" "$bin" \
         --scene "$scene" --seconds 4.5 --size 1280x720 --windowed --no-vsync --data-dir "$data" >/dev/null 2>&1 || true
-    local fps first mb
+    local fps first mb frames cpu
     fps=$(sed -n 's/.*frames per second from 1 s after the first frame: \([0-9.]*\).*/\1/p' "$data/log.txt" | tail -1)
     first=$(sed -n 's/.*first frame drawn \([0-9]*\) ms after start.*/\1/p' "$data/log.txt" | tail -1)
     mb=$(sed -n 's/.*peak resident memory \([0-9.]*\) MB.*/\1/p' "$data/log.txt" | tail -1)
-    echo "${fps:-n/a} ${first:-n/a} ${mb:-n/a}"
+    # CPU time (every thread, start-up included) per frame drawn: less
+    # sensitive than frames per second to other work on a shared machine.
+    frames=$(sed -n 's/.*renderer: \([0-9]*\) frames.*/\1/p' "$data/log.txt" | tail -1)
+    cpu=$(awk -v f="${frames:-0}" '{ if (f > 0) printf "%.1f", ($1 + $2) * 1000 / f; else print "n/a" }' "$work/cpu" 2>/dev/null)
+    echo "${fps:-n/a} ${first:-n/a} ${mb:-n/a} ${cpu:-n/a}"
 }
 
 if command -v xvfb-run >/dev/null; then
     for pinned in 0,1 ""; do
         : >"$work/f"
         : >"$work/m"
+        : >"$work/c"
         for _ in $(seq "$wruns"); do
             mkdir -p "$work/w"
-            read -r fps _ mb < <(window_run 4 "$pinned" "$work/w")
+            read -r fps _ mb cpu < <(window_run 4 "$pinned" "$work/w")
             echo "$fps" >>"$work/f"
             echo "$mb" >>"$work/m"
+            echo "$cpu" >>"$work/c"
         done
         label="window 1280 x 720, all $(nproc) cores:"
         [[ -n $pinned ]] && label="window 1280 x 720 pinned to 2 cores (llvmpipe, 2 threads):"
-        printf '%-58s %s frames per second, peak %s MB\n' "$label" "$(stats <"$work/f")" "$(stats <"$work/m")"
+        printf '%-58s %s frames per second, %s ms CPU a frame, peak %s MB\n' "$label" "$(stats <"$work/f")" \
+            "$(stats <"$work/c")" "$(stats <"$work/m")"
     done
     for scene in 0 4; do
         : >"$work/f"
