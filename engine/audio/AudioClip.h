@@ -25,7 +25,7 @@ struct AudioClip {
 
     // A clip made on first use: the maker returns its 16-bit samples, and
     // `lazyFrames` is how many frames they will be.
-    std::function<std::vector<std::int16_t>()> make16;
+    std::function<std::vector<std::int16_t>()> make16{};
     int lazyFrames = 0;
 
     bool lazy() const { return static_cast<bool>(make16); }
@@ -46,7 +46,7 @@ struct AudioClip {
 
     // A lazy clip's samples once made (kept public so a clip stays a plain
     // aggregate; read them through pcm16()).
-    mutable std::vector<std::int16_t> pcm16_;
+    mutable std::vector<std::int16_t> pcm16_{};
     mutable bool made_ = false;
 };
 
