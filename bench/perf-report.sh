@@ -44,7 +44,7 @@ timed() {
     /usr/bin/time -f '%M' -o "$work/rss" "${args[@]}" >"$work/out" 2>&1 || { cat "$work/out" >&2; return 1; }
     end=$(date +%s.%N)
     LAST_DATA=$data
-    echo "$(echo "$end - $start" | bc) $(awk '{printf "%.1f", $1 / 1024}' "$work/rss")"
+    echo "$(awk -v a="$start" -v b="$end" 'BEGIN {printf "%.3f", b - a}') $(awk '{printf "%.1f", $1 / 1024}' "$work/rss")"
 }
 
 headless_row() {  # label, game seconds, command...
