@@ -61,6 +61,7 @@ ParseResult parseCommandLine(int argc, char** argv) {
     auto* full = cli.add_flag("--fullscreen", o.fullscreen, "Full screen");
     bool windowed = false;
     cli.add_flag("--windowed", windowed, "In a window (the default)")->excludes(full);
+    cli.add_flag("--no-vsync", o.noVsync, "Draw frames as fast as they come, not at the display's rate (measuring)");
     std::string size;
     cli.add_option("--size", size, "Window size WxH (default 1280x720)");
     cli.add_option("--set", o.settings, "Override a setting: key=value (repeatable)");

@@ -20,6 +20,7 @@ struct Options {
     std::string screenshot;
     double screenshotAt = 1.0;
     bool fullscreen = false;
+    bool noVsync = false;
     int width = 1280;
     int height = 720;
     bool verbose = false;

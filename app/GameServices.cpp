@@ -1,4 +1,5 @@
 #include "app/GameServices.h"
+#include "engine/audio/ClipCache.h"
 
 #include "engine/io/ContentPaths.h"
 #include "engine/platform/DataDir.h"
@@ -22,6 +23,7 @@ bool GameServices::start(const Options& options, std::string& error) {
         engine::ContentPaths::setRoot(options.contentDir);
     }
     engine::Log::attachFile((dataDir_ / "log.txt").string());
+    engine::ClipCache::setDataDir(dataDir_);
     engine::Log::infof("herorescue {} starting; data folder {}", HR_VERSION, dataDir_.string());
 
     settings_ = packages::Settings::loadFromDataDir(dataDir_);

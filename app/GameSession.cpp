@@ -13,6 +13,7 @@
 #include "app/window/Window.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
@@ -73,6 +74,33 @@ bool readScript(const std::string& path, ScriptParse& parse, std::string& error)
     return true;
 }
 
+// Frames per second from 1 s after the first frame to 4 s after it: past
+// start-up, before the quality adjuster acts (read by bench/perf-report.sh).
+struct FrameRate {
+    std::chrono::steady_clock::time_point first{};
+    std::chrono::steady_clock::time_point from{}, to{};
+    long long frames = 0;
+    bool any = false;
+    void swapped(std::chrono::steady_clock::time_point now) {
+        if (!any) {
+            any = true;
+            first = now;
+            return;
+        }
+        const double since = std::chrono::duration<double>(now - first).count();
+        if (since < 1.0 || since > 4.0) return;
+        if (frames == 0) from = now;
+        to = now;
+        ++frames;
+    }
+    void report() const {
+        const double span = std::chrono::duration<double>(to - from).count();
+        if (frames < 2 || span <= 0) return;
+        engine::Log::infof("frames per second from 1 s after the first frame: {:.1f} ({} frames in {:.2f} s)",
+                           static_cast<double>(frames - 1) / span, frames - 1, span);
+    }
+};
+
 // One run of the game, in the steps runGame takes them. The window
 // outlives the world, so the renderer is gone before its GL context.
 class GameRun {
@@ -112,6 +140,7 @@ private:
     bool screenshotStops_ = false;
     bool screenshotTaken_ = true;
     bool shotDone_ = false;  // the --screenshot that ends the run is written
+    FrameRate frameRate_;
 };
 
 std::optional<int> GameRun::startServices() {
@@ -154,11 +183,16 @@ void GameRun::openWindow() {
         config.width = options_.width;
         config.height = options_.height;
         config.fullscreen = options_.fullscreen;
+        config.vsync = !options_.noVsync;
         window_ = Window::open(config, error_);
         if (!window_) std::cout << "herorescue: " << error_ << "; running headless instead\n";
     }
     if (!window_) {
-        world_.system<engine::RenderSystem>().setRenderer(std::make_unique<engine::NullRenderer>());
+        // No one hears a headless run: sounds only move on.
+        world_.system<engine::AudioMixer>().setOutput(std::make_shared<engine::NoAudioOutput>());
+        // Headless, only a scripted session looks at what would be drawn.
+        if (!options_.script.empty())
+            world_.system<engine::RenderSystem>().setRenderer(std::make_unique<engine::NullRenderer>());
         engine::Random::seed(1);  // headless runs repeat exactly
         return;
     }
@@ -167,10 +201,12 @@ void GameRun::openWindow() {
     renderer->setOverlays(std::make_shared<GameOverlays>());
     world_.system<engine::RenderSystem>().setRenderer(std::move(renderer));
     sound_ = SdlAudioOutput::open(error_);
-    if (sound_)
+    if (sound_) {
         world_.system<engine::AudioMixer>().setOutput(sound_);
-    else
+    } else {
         engine::Log::warning(error_);
+        world_.system<engine::AudioMixer>().setOutput(std::make_shared<engine::NoAudioOutput>());
+    }
 }
 
 std::optional<int> GameRun::startAutoplay() {
@@ -229,6 +265,7 @@ void GameRun::drawFrame(long long frame) {
     const bool shotNow = !pendingShots_.empty();
     pendingShots_.clear();
     window_->swap();
+    frameRate_.swapped(std::chrono::steady_clock::now());
     if (frame == 0)
         engine::Log::infof(
             "first frame drawn {} ms after start",
@@ -270,6 +307,8 @@ void GameRun::loop() {
     if (!options_.screenshot.empty() && !window_) std::cout << "herorescue: --screenshot skipped (headless)\n";
     // GL objects go while their context is still current.
     world_.system<engine::RenderSystem>().setRenderer(nullptr);
+    frameRate_.report();
+    if (auto mb = engine::SystemInfo::peakResidentMB()) engine::Log::infof("peak resident memory {:.1f} MB", *mb);
 }
 
 int GameRun::report() {

@@ -25,7 +25,12 @@ std::vector<std::uint8_t> softSpritePixels(int size) {
     return px;
 }
 
-GlParticlePass::GlParticlePass(GlTextureCache& textures) : textures_(textures) {
+GlParticlePass::GlParticlePass(GlTextureCache& textures) : textures_(textures) {}
+
+// Built when particles are first in view: most screens have none.
+bool GlParticlePass::build() {
+    if (built_) return shader_.valid();
+    built_ = true;
     shader_.build("particles", glsl::kParticleVertex, glsl::kParticleFragment);
     const int size = 64;
     const std::vector<std::uint8_t> px = softSpritePixels(size);
@@ -42,9 +47,11 @@ GlParticlePass::GlParticlePass(GlTextureCache& textures) : textures_(textures) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ParticleVertex, color)));
     glBindVertexArray(0);
+    return shader_.valid();
 }
 
 GlParticlePass::~GlParticlePass() {
+    if (!built_) return;
     glDeleteTextures(1, &sprite_);
     glDeleteBuffers(1, &vbo_);
     glDeleteVertexArrays(1, &vao_);
@@ -52,7 +59,7 @@ GlParticlePass::~GlParticlePass() {
 
 void GlParticlePass::draw(std::span<engine::ParticleSystem* const> systems, const engine::RenderScene& scene,
                           GlFrameStats& stats) {
-    if (!shader_.valid() || systems.empty() || !scene.view.camera) return;
+    if (systems.empty() || !scene.view.camera || !build()) return;
     const engine::Camera& camera = *scene.view.camera;
     const engine::Transform& ct = camera.transform();
     const BillboardView view{scene.view.position, ct.right(), ct.up(), ct.forward()};

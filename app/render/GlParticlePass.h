@@ -29,6 +29,8 @@ public:
 
 private:
     GlTextureCache& textures_;
+    bool build();
+    bool built_ = false;
     GlShader shader_;
     GLuint vao_ = 0, vbo_ = 0;
     GLuint sprite_ = 0;

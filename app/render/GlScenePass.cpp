@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "app/render/GlShaderSources.h"
 #include "engine/render/Camera.h"
@@ -15,17 +16,56 @@ namespace {
 const engine::LightItem kDefaultSun{engine::LightType::Directional, {0, 0, 0}, glm::normalize(glm::vec3(0.35f, -0.8f, 0.5f)),
                                     glm::vec3(0.85f), 0.0f, false};
 
+void pointInstanceAttribute(GLuint location, GLint size, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(InstanceRecord), reinterpret_cast<void*>(offset));
+    glVertexAttribDivisor(location, 1);
+}
+
+// Points the bound vertex array's instance attributes at the records from `first` on.
+void pointInstances(GLuint buffer, std::uint32_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const std::size_t base = first * sizeof(InstanceRecord);
+    for (GLuint c = 0; c < 4; ++c)
+        pointInstanceAttribute(3 + c, 4, base + offsetof(InstanceRecord, model) + c * sizeof(glm::vec4));
+    for (GLuint c = 0; c < 3; ++c)
+        pointInstanceAttribute(7 + c, 3, base + offsetof(InstanceRecord, normalMatrix) + c * sizeof(glm::vec3));
+    pointInstanceAttribute(10, 4, base + offsetof(InstanceRecord, color));
+}
+
 }  // namespace
 
 GlScenePass::GlScenePass(GlMeshCache& meshes, GlTextureCache& textures) : meshes_(meshes), textures_(textures) {
-    surface_.build("surface", glsl::kSurfaceVertex, glsl::kSurfaceFragment);
     sky_.build("sky", glsl::kSkyVertex, glsl::kSkyFragment);
     glGenVertexArrays(1, &skyVao_);
     glGenBuffers(1, &instanceVbo_);
-    u_.uvTransform = surface_.location("uUvTransform");
-    u_.lit = surface_.location("uLit");
-    u_.gloss = surface_.location("uGloss");
-    u_.emission = surface_.location("uEmission");
+}
+
+GlScenePass::Surface& GlScenePass::surfaceFor(int suns, int points, bool shiny, bool textured) {
+    const auto index = static_cast<std::size_t>(((suns * 5 + points) * 2 + (shiny ? 1 : 0)) * 2 + (textured ? 1 : 0));
+    if (surfaces_.size() <= index) surfaces_.resize(index + 1);
+    if (!surfaces_[index]) {
+        auto made = std::make_unique<Surface>();
+        // Matte surfaces under suns alone are lit at their corners.
+        const bool vertexLight = !shiny && points == 0;
+        const std::string defines = "#define SUN_COUNT " + std::to_string(suns) + "\n#define POINT_COUNT " +
+                                    std::to_string(points) + "\n#define SHINY " + (shiny ? "1" : "0") +
+                                    "\n#define TEXTURED " + (textured ? "1" : "0") + "\n#define VERTEX_LIGHT " +
+                                    (vertexLight ? "1" : "0") + "\n";
+        const auto withDefines = [&defines](std::string source) {
+            source.insert(source.find('\n') + 1, defines);
+            return source;
+        };
+        const std::string vertex = withDefines(glsl::kSurfaceVertex);
+        const std::string fragment = withDefines(glsl::kSurfaceFragment);
+        made->shader.build("surface", vertex.c_str(), fragment.c_str());
+        made->uvTransform = made->shader.location("uUvTransform");
+        made->lit = made->shader.location("uLit");
+        made->gloss = made->shader.location("uGloss");
+        made->emission = made->shader.location("uEmission");
+        surfaces_[index] = std::move(made);
+    }
+    return *surfaces_[index];
 }
 
 GlScenePass::~GlScenePass() {
@@ -51,18 +91,51 @@ void GlScenePass::clear(const engine::RenderScene& scene) {
         case engine::CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
         case engine::CameraClearFlags::Nothing: break;
     }
-    if (!skybox) return;
-    glDisable(GL_DEPTH_TEST);
+    // The sky is drawn after the opaque items, only where they left the far depth.
+    skyPending_ = skybox;
+    skyColors_ = {sky.top, sky.horizon, sky.ground};
+}
+
+void GlScenePass::drawSky(const engine::RenderScene& scene) {
+    if (!skyPending_) return;
+    skyPending_ = false;
+    const engine::RenderView& v = scene.view;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     sky_.use();
     sky_.set("uInverseViewProjection", glm::inverse(v.projection * v.view));
     sky_.set("uCameraPosition", v.position);
-    sky_.set("uTop", sky.top);
-    sky_.set("uHorizon", sky.horizon);
-    sky_.set("uGround", sky.ground);
+    sky_.set("uTop", skyColors_.top);
+    sky_.set("uHorizon", skyColors_.horizon);
+    sky_.set("uGround", skyColors_.ground);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+}
+
+void GlScenePass::drawDepth(const engine::RenderScene& scene, std::span<const DrawBatch> batches) {
+    depth_.use();
+    depth_.set("uViewProjection", scene.view.projection * scene.view.view);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    bool mirrored = false;
+    glFrontFace(GL_CCW);
+    for (const DrawBatch& batch : batches) {
+        const GlMesh* mesh = meshes_.get(*scene.items[drawn_[batch.first]].mesh);
+        if (!mesh) continue;
+        if (batch.mirrored != mirrored) {
+            mirrored = batch.mirrored;
+            glFrontFace(mirrored ? GL_CW : GL_CCW);
+        }
+        glBindVertexArray(mesh->vao);
+        pointInstances(instanceVbo_, batch.first);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(batch.count));
+    }
+    glFrontFace(GL_CCW);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void GlScenePass::setLights(const engine::RenderScene& scene) {
@@ -89,12 +162,38 @@ void GlScenePass::setLights(const engine::RenderScene& scene) {
         pointPlaces[i] = {l->position, l->range};
         pointColors[i] = l->color;
     }
-    surface_.set("uDirectionalCount", sunCount);
-    glUniform3fv(surface_.location("uLightDirection"), 2, &dirs[0].x);
-    glUniform3fv(surface_.location("uLightColor"), 2, &sunColors[0].x);
-    surface_.set("uPointCount", pointCount);
-    glUniform4fv(surface_.location("uPointLight"), 4, &pointPlaces[0].x);
-    glUniform3fv(surface_.location("uPointColor"), 4, &pointColors[0].x);
+    for (int i = 0; i < 2; ++i) {
+        lights_.dirs[i] = dirs[i];
+        lights_.sunColors[i] = sunColors[i];
+    }
+    for (int i = 0; i < 4; ++i) {
+        lights_.pointPlaces[i] = pointPlaces[i];
+        lights_.pointColors[i] = pointColors[i];
+    }
+    lights_.suns = sunCount;
+    lights_.points = pointCount;
+}
+
+GlScenePass::Surface* GlScenePass::useSurface(const engine::RenderScene& scene, bool shiny, bool textured) {
+    Surface* s = &surfaceFor(lights_.suns, lights_.points, shiny, textured);
+    if (!s->shader.valid()) s = &surfaceFor(2, 4, true, true);  // the full shader does every case
+    if (!s->shader.valid()) return nullptr;
+    GlShader& shader = s->shader;
+    shader.use();
+    if (s->preparedFor == cameraStamp_) return s;
+    s->preparedFor = cameraStamp_;
+    const engine::RenderView& v = scene.view;
+    glUniform3fv(shader.location("uLightDirection"), 2, &lights_.dirs[0].x);
+    glUniform3fv(shader.location("uLightColor"), 2, &lights_.sunColors[0].x);
+    glUniform4fv(shader.location("uPointLight"), 4, &lights_.pointPlaces[0].x);
+    glUniform3fv(shader.location("uPointColor"), 4, &lights_.pointColors[0].x);
+    shader.set("uViewProjection", v.projection * v.view);
+    shader.set("uCameraPosition", v.position);
+    shader.set("uAmbient", scene.ambient);
+    shader.set("uFogColor", fogColor_);
+    shader.set("uFogRange", fogRange(v.camera ? v.camera->farClipPlane : 1000.0f));
+    shader.set("uTexture", 0);
+    return s;
 }
 
 void GlScenePass::draw(const engine::RenderScene& scene, GlFrameStats& stats) {
@@ -118,25 +217,23 @@ void GlScenePass::draw(const engine::RenderScene& scene, GlFrameStats& stats) {
     appendDrawBatches(scene.items, looks_, transparent_, drawn_, batches_);
     uploadInstances(scene);
 
-    surface_.use();
-    surface_.set("uViewProjection", v.projection * v.view);
-    surface_.set("uCameraPosition", v.position);
-    surface_.set("uAmbient", scene.ambient);
-    surface_.set("uFogColor", fogColor_);
-    surface_.set("uFogRange", fogRange(v.camera ? v.camera->farClipPlane : 1000.0f));
-    surface_.set("uTexture", 0);
-    setLights(scene);
-    glActiveTexture(GL_TEXTURE0);
-    glBindSampler(0, textures_.worldSampler());
-
+    const std::span<const DrawBatch> batches(batches_);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    const std::span<const DrawBatch> batches(batches_);
+    // Depth first: each pixel is then shaded once, by the nearest surface.
+    if (opaqueBatches_ > 0 && depthPass()) drawDepth(scene, batches.first(opaqueBatches_));
+
+    setLights(scene);
+    ++cameraStamp_;  // every surface shader takes this camera's settings on its first use
+    glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, textures_.worldSampler());
+
     drawBatches(scene, batches.first(opaqueBatches_), false, stats);
+    drawSky(scene);
     if (batches.size() > opaqueBatches_) {
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
@@ -162,30 +259,11 @@ void GlScenePass::uploadInstances(const engine::RenderScene& scene) {
                  GL_STREAM_DRAW);
 }
 
-namespace {
-
-void pointInstanceAttribute(GLuint location, GLint size, std::size_t offset) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(InstanceRecord), reinterpret_cast<void*>(offset));
-    glVertexAttribDivisor(location, 1);
-}
-
-// Points the bound vertex array's instance attributes at the records from `first` on.
-void pointInstances(GLuint buffer, std::uint32_t first) {
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    const std::size_t base = first * sizeof(InstanceRecord);
-    for (GLuint c = 0; c < 4; ++c)
-        pointInstanceAttribute(3 + c, 4, base + offsetof(InstanceRecord, model) + c * sizeof(glm::vec4));
-    for (GLuint c = 0; c < 3; ++c)
-        pointInstanceAttribute(7 + c, 3, base + offsetof(InstanceRecord, normalMatrix) + c * sizeof(glm::vec3));
-    pointInstanceAttribute(10, 4, base + offsetof(InstanceRecord, color));
-}
-
-}  // namespace
 
 void GlScenePass::drawBatches(const engine::RenderScene& scene, std::span<const DrawBatch> batches, bool blended,
                               GlFrameStats& stats) {
     GLuint boundTexture = ~0u;
+    Surface* surface = nullptr;
     int lit = -1;
     int additive = -1;
     bool mirrored = false;
@@ -195,6 +273,14 @@ void GlScenePass::drawBatches(const engine::RenderScene& scene, std::span<const 
         const SurfaceLook& look = looks_[head];
         const GlMesh* mesh = meshes_.get(*scene.items[head].mesh);
         if (!mesh) continue;
+        const GLuint texture = textures_.get(look.texture);
+        const bool shiny = look.gloss > 0.0f, textured = texture != textures_.white();
+        Surface* wanted = &surfaceFor(lights_.suns, lights_.points, shiny, textured);
+        if (wanted != surface) {
+            surface = useSurface(scene, shiny, textured);
+            if (!surface) return;
+            lit = -1;  // each program keeps its own settings
+        }
 
         if (blended && additive != static_cast<int>(look.additive)) {
             additive = look.additive;
@@ -203,23 +289,22 @@ void GlScenePass::drawBatches(const engine::RenderScene& scene, std::span<const 
             else
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
-        const GLuint texture = textures_.get(look.texture);
         if (texture != boundTexture) {
             glBindTexture(GL_TEXTURE_2D, texture);
             boundTexture = texture;
         }
         if (lit != static_cast<int>(look.lit)) {
             lit = look.lit;
-            glUniform1i(u_.lit, lit);
+            glUniform1i(surface->lit, lit);
         }
         // A mirrored object (negative scale) turns its triangles' winding.
         if (batch.mirrored != mirrored) {
             mirrored = batch.mirrored;
             glFrontFace(mirrored ? GL_CW : GL_CCW);
         }
-        glUniform4fv(u_.uvTransform, 1, &look.uvTransform.x);
-        glUniform1f(u_.gloss, look.gloss);
-        glUniform3fv(u_.emission, 1, &look.emission.x);
+        glUniform4fv(surface->uvTransform, 1, &look.uvTransform.x);
+        glUniform1f(surface->gloss, look.gloss);
+        glUniform3fv(surface->emission, 1, &look.emission.x);
         glBindVertexArray(mesh->vao);
         pointInstances(instanceVbo_, batch.first);
         glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,

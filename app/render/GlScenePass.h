@@ -5,6 +5,7 @@
 // front, lit by the scene's lights with the ambient light and fog. Runs of
 // like items go in one instanced draw call (DrawBatches.h).
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "app/render/GlFrameStats.h"
 #include "app/render/GlMeshCache.h"
 #include "app/render/GlShader.h"
+#include "app/render/GlShaderSources.h"
 #include "app/render/GlTextureCache.h"
 #include "app/render/SurfaceLook.h"
 #include "engine/render/RenderScene.h"
@@ -24,7 +26,16 @@ public:
     ~GlScenePass();
     GlScenePass(const GlScenePass&) = delete;
     GlScenePass& operator=(const GlScenePass&) = delete;
-    bool ready() const { return surface_.valid() && sky_.valid(); }
+    bool ready() const { return sky_.valid(); }
+    // Whether opaque items get a depth pass before they are shaded (on when
+    // its shader builds, on first use).
+    bool depthPass() {
+        if (!depthBuilt_) {
+            depthBuilt_ = true;
+            depth_.build("depth", glsl::kSurfaceVertex, glsl::kDepthOnlyFragment);
+        }
+        return depth_.valid();
+    }
     void draw(const engine::RenderScene& scene, GlFrameStats& stats);
 
     // The colour far things fade to in the last scene drawn.
@@ -32,6 +43,8 @@ public:
 
 private:
     void clear(const engine::RenderScene& scene);
+    void drawSky(const engine::RenderScene& scene);
+    void drawDepth(const engine::RenderScene& scene, std::span<const DrawBatch> batches);
     void setLights(const engine::RenderScene& scene);
     void uploadInstances(const engine::RenderScene& scene);
     void drawBatches(const engine::RenderScene& scene, std::span<const DrawBatch> batches, bool blended,
@@ -39,13 +52,31 @@ private:
 
     GlMeshCache& meshes_;
     GlTextureCache& textures_;
-    GlShader surface_;
+    // The surface shader for a count of suns and point lights, built on first use.
+    struct Surface {
+        GlShader shader;
+        GLint uvTransform = -1, lit = -1, gloss = -1, emission = -1;
+        std::uint64_t preparedFor = 0;  // the camera it last took settings from
+    };
+    Surface& surfaceFor(int suns, int points, bool shiny, bool textured);
+    // Makes the right surface shader current, with this camera's settings.
+    Surface* useSurface(const engine::RenderScene& scene, bool shiny, bool textured);
+    std::vector<std::unique_ptr<Surface>> surfaces_;
+    std::uint64_t cameraStamp_ = 0;
+    struct {
+        glm::vec3 dirs[2]{}, sunColors[2]{}, pointColors[4]{};
+        glm::vec4 pointPlaces[4]{};
+        int suns = 0, points = 0;
+    } lights_;
     GlShader sky_;
+    GlShader depth_;
+    bool depthBuilt_ = false;
+    bool skyPending_ = false;
+    struct {
+        glm::vec3 top, horizon, ground;
+    } skyColors_{};
     GLuint skyVao_ = 0;
     GLuint instanceVbo_ = 0;
-    struct {
-        GLint uvTransform, lit, gloss, emission;
-    } u_{};
     MaterialTraitsCache traits_;
     std::vector<SurfaceLook> looks_;
     std::vector<std::uint32_t> opaque_, transparent_;

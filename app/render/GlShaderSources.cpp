@@ -2,7 +2,13 @@
 
 namespace app::glsl {
 
+// With VERTEX_LIGHT (and SUN_COUNT) defined after the version line it lights
+// matte surfaces under suns alone at the corners: on flat faces the same
+// light as per pixel, at a fraction of the cost.
 const char* const kSurfaceVertex = R"(#version 330 core
+#ifndef VERTEX_LIGHT
+#define VERTEX_LIGHT 0
+#endif
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -12,10 +18,18 @@ layout(location = 7) in mat3 aNormalMatrix;
 layout(location = 10) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform vec4 uUvTransform;  // scale in xy, offset in zw
+// The depth pass and the shading pass must reach the same depths.
+invariant gl_Position;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 flat out vec4 vColor;
+#if VERTEX_LIGHT
+uniform vec3 uAmbient;
+uniform vec3 uLightDirection[2];
+uniform vec3 uLightColor[2];
+out vec3 vLight;
+#endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -23,9 +37,22 @@ void main() {
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     vColor = aColor;
     gl_Position = uViewProjection * world;
+#if VERTEX_LIGHT
+    vec3 n = normalize(vNormal);
+    vec3 light = uAmbient * (0.85 + 0.15 * n.y);
+    for (int i = 0; i < SUN_COUNT; ++i) light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
+    vLight = light;
+#endif
 }
 )";
 
+// Built once per count of suns (0 to 2) and point lights (0 to 4) in view
+// and for glossy or matte surfaces, with SUN_COUNT, POINT_COUNT and SHINY
+// defined after the version line: fixed loops and no highlight work on matte
+// surfaces cost a software rasteriser much less than loops over a uniform
+// count. A matte surface's highlight is zero, so leaving it out changes
+// nothing; nor does leaving out the texture of an untextured one (white).
+// VERTEX_LIGHT takes the light from the vertex shader.
 const char* const kSurfaceFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
@@ -34,10 +61,8 @@ flat in vec4 vColor;
 uniform sampler2D uTexture;
 uniform int uLit;
 uniform vec3 uAmbient;
-uniform int uDirectionalCount;
 uniform vec3 uLightDirection[2];  // where each light shines
 uniform vec3 uLightColor[2];
-uniform int uPointCount;
 uniform vec4 uPointLight[4];  // position, range
 uniform vec3 uPointColor[4];
 uniform vec3 uCameraPosition;
@@ -45,24 +70,38 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;  // start, end
 uniform float uGloss;
 uniform vec3 uEmission;
+#if VERTEX_LIGHT
+in vec3 vLight;
+#endif
 out vec4 fragColor;
 void main() {
+#if TEXTURED
     vec4 base = vColor * texture(uTexture, vUv);
+#else
+    vec4 base = vColor;
+#endif
     vec3 color = base.rgb;
+#if VERTEX_LIGHT
+    if (uLit == 1) color *= vLight;
+#else
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
+#if SHINY
         vec3 toEye = normalize(uCameraPosition - vWorld);
+        float power = mix(8.0, 96.0, uGloss);
+#endif
         // Sky above, ground below: a little more ambient on upward faces.
         vec3 light = uAmbient * (0.85 + 0.15 * n.y);
         vec3 shine = vec3(0.0);
-        float power = mix(8.0, 96.0, uGloss);
-        for (int i = 0; i < uDirectionalCount; ++i) {
+        for (int i = 0; i < SUN_COUNT; ++i) {
             vec3 l = -uLightDirection[i];
             float d = max(dot(n, l), 0.0);
             light += uLightColor[i] * d;
+#if SHINY
             if (d > 0.0) shine += uLightColor[i] * pow(max(dot(n, normalize(l + toEye)), 0.0), power) * uGloss * 0.6;
+#endif
         }
-        for (int i = 0; i < uPointCount; ++i) {
+        for (int i = 0; i < POINT_COUNT; ++i) {
             vec3 lv = uPointLight[i].xyz - vWorld;
             float dist = length(lv);
             float fall = clamp(1.0 - dist / max(uPointLight[i].w, 0.001), 0.0, 1.0);
@@ -70,10 +109,15 @@ void main() {
         }
         color = color * light + shine;
     }
+#endif
     color += uEmission;
     float fog = clamp((length(uCameraPosition - vWorld) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
     fragColor = vec4(mix(color, uFogColor, fog), base.a);
 }
+)";
+
+const char* const kDepthOnlyFragment = R"(#version 330 core
+void main() {}
 )";
 
 const char* const kSkyVertex = R"(#version 330 core
@@ -149,10 +193,13 @@ uniform sampler2D uTexture;
 uniform int uFont;  // the texture is the font atlas: its red channel is coverage
 out vec4 fragColor;
 void main() {
-    // Plain vertices carry a texture coordinate below -1 and sample nothing.
-    vec4 s = texture(uTexture, vUv);
-    vec4 t = uFont == 1 ? vec4(1.0, 1.0, 1.0, s.r) : s;
-    fragColor = vUv.x > -1.0 ? vColor * t : vColor;
+    // Plain vertices carry a texture coordinate below -1 and sample nothing
+    // (a software rasteriser skips the fetch for blocks of plain pixels).
+    fragColor = vColor;
+    if (vUv.x > -1.0) {
+        vec4 s = texture(uTexture, vUv);
+        fragColor *= uFont == 1 ? vec4(1.0, 1.0, 1.0, s.r) : s;
+    }
 }
 )";
 

@@ -10,6 +10,8 @@ namespace app::glsl {
 extern const char* const kSurfaceVertex;
 extern const char* const kSurfaceFragment;
 // The sky: a vertical gradient behind everything, from the view direction.
+// Writes depth only (the opaque items' depth pass, with kSurfaceVertex).
+extern const char* const kDepthOnlyFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 // Camera-facing particle sprites.

@@ -1,5 +1,7 @@
 #include "app/render/GlUiPass.h"
 
+#include "app/render/MipChain.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -40,13 +42,9 @@ void GlUiPass::draw(const UiBatch& batch, const glm::vec2& screen, const engine:
     if (font && font != uploadedFont_) {
         if (!fontTexture_) glGenTextures(1, &fontTexture_);
         glBindTexture(GL_TEXTURE_2D, fontTexture_);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font->width(), font->height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                     font->pixels().data());
         // A few mip levels keep small text smooth; more would blend
         // neighbouring glyphs of the atlas into each other.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
-        glGenerateMipmap(GL_TEXTURE_2D);
+        uploadWithMips(GL_R8, GL_RED, font->width(), font->height(), 1, font->pixels().data(), 2);
         uploadedFont_ = font;
     }
 

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/io/ContentNote.h"
 
+#include "engine/audio/ClipCache.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/audio/WavFile.h"
 #include "engine/io/ContentPaths.h"
@@ -90,11 +91,30 @@ Library::Entry make(const Library& lib, std::string_view name) {
                 e.clip = std::make_shared<const AudioClip>(std::move(clip));
                 return e;
             }
+            // Checked now (a broken recipe is a load fault); made the first time it is heard.
             std::string error;
-            if (auto clip = synthesizeClip(recipe, key, error))
-                e.clip = std::make_shared<const AudioClip>(std::move(*clip));
-            else
+            const std::optional<int> frames = checkClipRecipe(recipe, error);
+            if (!frames) {
                 e.error = tableFile + ": clip \"" + key + "\": " + error;
+                return e;
+            }
+            AudioClip clip;
+            clip.name = key;
+            clip.sampleRate = kSynthSampleRate;
+            clip.channels = 1;
+            clip.lazyFrames = *frames;
+            clip.make16 = [recipe, key, frames = *frames] {
+                const std::string cacheKey = ClipCache::keyOf(recipe, kSynthSampleRate);
+                if (auto kept = ClipCache::read(cacheKey, static_cast<std::size_t>(frames), kSynthSampleRate))
+                    return std::move(*kept);
+                std::string why;
+                auto made = synthesizeClip(recipe, key, why);
+                if (!made) return std::vector<std::int16_t>();  // checked already: cannot happen
+                std::vector<std::int16_t> pcm = toPcm16(made->samples);
+                ClipCache::write(cacheKey, pcm, kSynthSampleRate);
+                return pcm;
+            };
+            e.clip = std::make_shared<const AudioClip>(std::move(clip));
             return e;
         }
         const auto file = audioDir() / (key + ".wav");

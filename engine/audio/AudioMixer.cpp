@@ -55,6 +55,14 @@ void AudioMixer::afterLateUpdate(World& world) {
     owed_ -= frames;
     if (frames <= 0) return;
     frames = std::min(frames, kMaxFramesPerBlock);
+    if (!output_->listens()) {
+        // Nobody hears it: the sources only move on, as they would playing.
+        const auto live = sources_;
+        for (const auto& h : live)
+            if (AudioSource* s = h.get()) s->advance(frames);
+        framesMixed_ += frames;
+        return;
+    }
     buffer_.resize(2 * static_cast<std::size_t>(frames));
     mix(buffer_.data(), frames);
     output_->submit(buffer_.data(), frames);

@@ -13,6 +13,16 @@ class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
     virtual void submit(const float* interleavedStereo, int frames) = 0;
+    // False when nothing hears the sound (no device): the mixer then only
+    // moves the sources on and mixes nothing.
+    virtual bool listens() const { return true; }
+};
+
+// There is no sound device: nothing is mixed.
+class NoAudioOutput : public AudioOutput {
+public:
+    void submit(const float*, int) override {}
+    bool listens() const override { return false; }
 };
 
 // Plays nothing: counts the frames and keeps the last block.

@@ -108,19 +108,19 @@ void AudioSource::setTime(float seconds) {
 
 void AudioSource::setClip(std::string_view clipName) { clip = AudioClips::get(clipName); }
 
-bool AudioSource::mixVoice(Voice& v, bool looped, float* out, int frames, float gain, float pitch) {
-    const AudioClip& c = *v.clip;
-    const int n = c.frames();
-    if (n <= 0) return looped;
-    const double step = static_cast<double>(c.sampleRate) / kAudioSampleRate * std::clamp(pitch, 0.0f, 3.0f);
-    const float g = gain * v.scale;
-    const float* s = c.samples.data();
-    const bool stereo = c.channels == 2;
-    double pos = v.position;
+namespace {
+// Reads float samples as they are and 16-bit ones scaled to -1..1.
+inline float at(const float* s, int i) { return s[i]; }
+inline float at(const std::int16_t* s, int i) { return static_cast<float>(s[i]) * kPcm16Scale; }
+
+template <typename Sample>
+bool mixSamples(double& position, const Sample* s, int n, bool stereo, bool looped, float* out, int frames, float g,
+                double step) {
+    double pos = position;
     for (int i = 0; i < frames; ++i) {
         if (pos >= n) {
             if (!looped) {
-                v.position = pos;
+                position = pos;
                 return false;
             }
             pos = std::fmod(pos, static_cast<double>(n));
@@ -130,21 +130,63 @@ bool AudioSource::mixVoice(Voice& v, bool looped, float* out, int frames, float 
         const auto frac = static_cast<float>(pos - i0);
         float l, r;
         if (stereo) {
-            l = s[2 * i0] + (s[2 * i1] - s[2 * i0]) * frac;
-            r = s[2 * i0 + 1] + (s[2 * i1 + 1] - s[2 * i0 + 1]) * frac;
+            l = at(s, 2 * i0) + (at(s, 2 * i1) - at(s, 2 * i0)) * frac;
+            r = at(s, 2 * i0 + 1) + (at(s, 2 * i1 + 1) - at(s, 2 * i0 + 1)) * frac;
         } else {
-            l = r = s[i0] + (s[i1] - s[i0]) * frac;
+            l = r = at(s, i0) + (at(s, i1) - at(s, i0)) * frac;
         }
         out[2 * i] += l * g;
         out[2 * i + 1] += r * g;
         pos += step;
     }
     if (!looped && pos >= n) {
-        v.position = pos;
+        position = pos;
         return false;
     }
-    v.position = looped ? std::fmod(pos, static_cast<double>(n)) : pos;
+    position = looped ? std::fmod(pos, static_cast<double>(n)) : pos;
     return true;
+}
+}  // namespace
+
+double AudioSource::stepOf(const AudioClip& c, float pitch) {
+    return static_cast<double>(c.sampleRate) / kAudioSampleRate * std::clamp(pitch, 0.0f, 3.0f);
+}
+
+bool AudioSource::advanceVoice(Voice& v, bool looped, int frames, float pitch) {
+    const int n = v.clip->frames();
+    if (n <= 0) return looped;
+    const double end = v.position + stepOf(*v.clip, pitch) * frames;
+    if (!looped && end >= n) {
+        v.position = end;
+        return false;
+    }
+    v.position = end >= n ? std::fmod(end, static_cast<double>(n)) : end;
+    return true;
+}
+
+void AudioSource::advance(int frames) {
+    if (paused_ || frames <= 0) return;
+    if (playing_ && main_.clip && !advanceVoice(main_, loop, frames, pitch)) {
+        playing_ = false;
+        main_.position = 0.0;
+    }
+    for (std::size_t i = 0; i < oneShots_.size();) {
+        if (!advanceVoice(oneShots_[i], false, frames, pitch))
+            oneShots_.erase(oneShots_.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+}
+
+bool AudioSource::mixVoice(Voice& v, bool looped, float* out, int frames, float gain, float pitch) {
+    const AudioClip& c = *v.clip;
+    const int n = c.frames();
+    if (n <= 0) return looped;
+    const double step = stepOf(c, pitch);
+    const float g = gain * v.scale;
+    const bool stereo = c.channels == 2;
+    if (c.lazy()) return mixSamples(v.position, c.pcm16().data(), n, stereo, looped, out, frames, g, step);
+    return mixSamples(v.position, c.samples.data(), n, stereo, looped, out, frames, g, step);
 }
 
 void AudioSource::mixInto(float* out, int frames, float gain) {

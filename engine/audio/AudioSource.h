@@ -46,6 +46,8 @@ public:
     // Adds `frames` frames of this source, scaled by `gain`, into the
     // interleaved stereo `out` at the output rate, and moves playback on.
     void mixInto(float* out, int frames, float gain);
+    // Moves playback on by `frames` output frames without mixing (no sound device).
+    void advance(int frames);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -59,6 +61,8 @@ private:
     };
     // Returns false when a voice that does not loop has run out.
     static bool mixVoice(Voice& v, bool looped, float* out, int frames, float gain, float pitch);
+    static bool advanceVoice(Voice& v, bool looped, int frames, float pitch);
+    static double stepOf(const AudioClip& c, float pitch);
     bool canPlay(std::string_view what);
 
     Voice main_;

@@ -85,8 +85,17 @@ private:
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// While a recipe is only checked, its clip is made empty and its length noted.
+thread_local bool checkingOnly = false;
+thread_local std::size_t checkedFrames = 0;
+
 std::vector<float> blank(double seconds) {
-    return std::vector<float>(static_cast<std::size_t>(std::llround(seconds * kSynthSampleRate)), 0.0f);
+    const auto frames = static_cast<std::size_t>(std::llround(seconds * kSynthSampleRate));
+    if (checkingOnly) {
+        checkedFrames = frames;
+        return {};
+    }
+    return std::vector<float>(frames, 0.0f);
 }
 
 // Short linear ramps at both ends so a clip starts and stops without a click.
@@ -367,6 +376,25 @@ std::optional<AudioClip> synthesizeClip(const json& recipe, const std::string& n
         error = e.what;
         return std::nullopt;
     }
+}
+
+std::optional<int> checkClipRecipe(const json& recipe, std::string& error) {
+    struct Checking {
+        Checking() {
+            checkingOnly = true;
+            checkedFrames = 0;
+        }
+        ~Checking() { checkingOnly = false; }
+    } scope;
+    if (!synthesizeClip(recipe, "", error)) return std::nullopt;
+    return static_cast<int>(checkedFrames);
+}
+
+std::vector<std::int16_t> toPcm16(const std::vector<float>& samples) {
+    std::vector<std::int16_t> out(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        out[i] = static_cast<std::int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
+    return out;
 }
 
 }  // namespace engine

@@ -18,7 +18,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 #include <string>
 
 namespace engine {
@@ -27,6 +29,13 @@ constexpr int kSynthSampleRate = 44100;
 
 // On a fault returns nothing and sets `error` to what is wrong.
 std::optional<AudioClip> synthesizeClip(const nlohmann::json& recipe, const std::string& name, std::string& error);
+
+// Checks a recipe without making its samples: the number of frames it will
+// make, or nothing with `error` set (the same faults synthesizeClip finds).
+std::optional<int> checkClipRecipe(const nlohmann::json& recipe, std::string& error);
+
+// Float samples as 16-bit ones (clamped to -1..1).
+std::vector<std::int16_t> toPcm16(const std::vector<float>& samples);
 
 // The frequency of a note name ("A4" → 440), or a negative number.
 double noteFrequency(const std::string& note);

@@ -99,9 +99,9 @@ AudioClip readWav(const std::filesystem::path& file, const std::string& label) {
     return clip;
 }
 
-std::vector<std::uint8_t> encodeWav(const AudioClip& clip) {
-    const int channels = clip.channels == 2 ? 2 : 1;
-    const auto dataSize = static_cast<std::uint32_t>(clip.samples.size() * 2);
+std::vector<std::uint8_t> encodeWav16(const std::vector<std::int16_t>& samples, int sampleRate, int channels) {
+    channels = channels == 2 ? 2 : 1;
+    const auto dataSize = static_cast<std::uint32_t>(samples.size() * 2);
     std::vector<std::uint8_t> out;
     out.reserve(44 + dataSize);
     putTag(out, "RIFF");
@@ -111,18 +111,23 @@ std::vector<std::uint8_t> encodeWav(const AudioClip& clip) {
     put32(out, 16);
     put16(out, kFormatPcm);
     put16(out, static_cast<std::uint16_t>(channels));
-    put32(out, static_cast<std::uint32_t>(clip.sampleRate));
-    put32(out, static_cast<std::uint32_t>(clip.sampleRate * channels * 2));
+    put32(out, static_cast<std::uint32_t>(sampleRate));
+    put32(out, static_cast<std::uint32_t>(sampleRate * channels * 2));
     put16(out, static_cast<std::uint16_t>(channels * 2));
     put16(out, 16);
     putTag(out, "data");
     put32(out, dataSize);
-    for (float s : clip.samples) {
-        const float c = std::clamp(s, -1.0f, 1.0f);
-        const auto v = static_cast<std::int16_t>(std::lround(c * 32767.0f));
-        put16(out, static_cast<std::uint16_t>(v));
-    }
+    for (std::int16_t v : samples) put16(out, static_cast<std::uint16_t>(v));
     return out;
+}
+
+std::vector<std::uint8_t> encodeWav(const AudioClip& clip) {
+    std::vector<std::int16_t> pcm(clip.sampleCount());
+    for (std::size_t i = 0; i < pcm.size(); ++i) {
+        const float c = std::clamp(clip.sample(i), -1.0f, 1.0f);
+        pcm[i] = static_cast<std::int16_t>(std::lround(c * 32767.0f));
+    }
+    return encodeWav16(pcm, clip.sampleRate, clip.channels);
 }
 
 void writeWav(const std::filesystem::path& file, const AudioClip& clip) {

@@ -24,6 +24,7 @@ AudioClip readWav(const std::filesystem::path& file);
 AudioClip readWav(const std::filesystem::path& file, const std::string& label);
 
 std::vector<std::uint8_t> encodeWav(const AudioClip& clip);
+std::vector<std::uint8_t> encodeWav16(const std::vector<std::int16_t>& samples, int sampleRate, int channels);
 // Throws AudioFileError when the file cannot be written.
 void writeWav(const std::filesystem::path& file, const AudioClip& clip);
 

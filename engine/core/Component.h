@@ -86,6 +86,10 @@ private:
     bool destroyQueued_ = false;
     int routineCount_ = 0;
     std::size_t listIndex_ = static_cast<std::size_t>(-1);
+    // Places in the world's per-frame call lists.
+    std::size_t updateIndex_ = static_cast<std::size_t>(-1);
+    std::size_t lateUpdateIndex_ = static_cast<std::size_t>(-1);
+    std::size_t fixedUpdateIndex_ = static_cast<std::size_t>(-1);
 };
 
 // Game behaviours derive from this; it is the same as a component but names

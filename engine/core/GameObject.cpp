@@ -8,6 +8,12 @@ namespace engine {
 
 GameObject::~GameObject() = default;
 
+void GameObject::setTag(std::string tag) {
+    if (tag == tag_) return;
+    tag_ = std::move(tag);
+    if (world_ && residence_ == Residence::Scene) world_->tagsChanged();
+}
+
 void GameObject::setLayer(int layer) {
     if (layer < 0 || layer > 31) {
         Log::warningf("layer {} of '{}' refused: layers are 0 to 31", layer, name_);

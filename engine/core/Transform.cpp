@@ -48,15 +48,39 @@ glm::vec3 eulerFromQuat(const glm::quat& q) {
     return {wrapDegrees(glm::degrees(x)), wrapDegrees(glm::degrees(y)), wrapDegrees(glm::degrees(z))};
 }
 
-void Transform::markChanged() { version_ = ++transformVersion; }
+void Transform::markChanged() {
+    version_ = ++transformVersion;
+    dirtyWorld();
+}
+
+// A dirty transform's children are dirty too (a pose is only brought up to
+// date after its parent's), so the walk stops at the first dirty one.
+void Transform::dirtyWorld() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (Transform* c : children_) c->dirtyWorld();
+}
+
+void Transform::refreshWorld() const {
+    if (!worldDirty_) return;
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.0f), localScale_);
+    if (parent_) {
+        parent_->refreshWorld();
+        world_ = parent_->world_ * local;
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = parent_->worldScale_ * localScale_;
+        worldVersion_ = std::max(version_, parent_->worldVersion_);
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+        worldVersion_ = version_;
+    }
+    worldDirty_ = false;
+}
 
 std::uint64_t Transform::changeCount() { return transformVersion; }
-
-std::uint64_t Transform::version() const {
-    std::uint64_t v = version_;
-    for (const Transform* p = parent_; p; p = p->parent_) v = std::max(v, p->version_);
-    return v;
-}
 
 void Transform::setLocalPosition(const glm::vec3& p) {
     localPosition_ = p;
@@ -72,17 +96,24 @@ void Transform::setLocalScale(const glm::vec3& s) {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    refreshWorld();
+    return world_;
 }
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 glm::vec3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!parent_) return localPosition_;
+    parent_->refreshWorld();
+    return glm::vec3(parent_->world_ * glm::vec4(localPosition_, 1.0f));
 }
-glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+glm::quat Transform::rotation() const {
+    refreshWorld();
+    return worldRotation_;
+}
+glm::vec3 Transform::lossyScale() const {
+    refreshWorld();
+    return worldScale_;
+}
 
 void Transform::setPosition(const glm::vec3& p) {
     setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
@@ -159,6 +190,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
     if (old) std::erase(old->children_, this);
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
+    dirtyWorld();
     if (keepWorldPose) {
         setPosition(worldPos);
         setRotation(worldRot);

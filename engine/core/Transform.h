@@ -70,8 +70,11 @@ public:
     Transform& root();
 
     // Bumped on every change of this transform or an ancestor's; lets the
-    // physics and drawing code notice moves.
-    std::uint64_t version() const;
+    // physics and drawing code notice moves. O(1) once the pose is up to date.
+    std::uint64_t version() const {
+        if (worldDirty_) refreshWorld();
+        return worldVersion_;
+    }
     // Bumped on every change of any transform: nothing moved while it holds.
     static std::uint64_t changeCount();
 
@@ -79,12 +82,21 @@ private:
     friend class GameObject;
     friend class World;
     void markChanged();
+    // The world pose is kept and brought up to date on first read after a
+    // change of this transform or an ancestor.
+    void dirtyWorld();
+    void refreshWorld() const;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t version_ = 0;
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 worldScale_{1.0f};
+    mutable std::uint64_t worldVersion_ = 0;
+    mutable bool worldDirty_ = true;
 };
 
 }  // namespace engine

@@ -70,6 +70,7 @@ GameObject& World::newObject(std::string name, int residence) {
     if (residence == kScene) {
         ++liveObjects_;
         roots_.push_back(&go);
+        indexJoin(go);
     }
     return go;
 }
@@ -215,6 +216,7 @@ void World::adoptStaged(GameObject* root, Transform* parent, bool keepWorldPose)
         go.storeIndex_ = objects_.size();
         objects_.push_back(std::move(owned));
         ++liveObjects_;
+        indexJoin(go);
         for (const auto& c : go.components_) registerComponent(*c);
         if (!go.transform_->parent_) {
             if (&go == root && parent) {
@@ -223,6 +225,7 @@ void World::adoptStaged(GameObject* root, Transform* parent, bool keepWorldPose)
                 const glm::quat wr = t.localRotation_;
                 t.parent_ = parent;
                 parent->children_.push_back(&t);
+                t.dirtyWorld();
                 if (keepWorldPose) {
                     t.setPosition(wp);
                     t.setRotation(wr);
@@ -303,13 +306,13 @@ void World::destroyObjects(const std::vector<GameObject*>& roots) {
         Transform* p = top->transform_->parent_;
         if (p && !p->gameObject().destroying_) std::erase(p->children_, top->transform_);
         top->transform_->parent_ = nullptr;
+        top->transform_->dirtyWorld();
         if (top->residence_ == GameObject::Residence::Scene && !p) std::erase(roots_, top);
     }
+    indexLeave(all);
     for (GameObject* go : all) {
         for (auto& c : go->components_) {
-            if (c->listIndex_ != static_cast<std::size_t>(-1) && c->listIndex_ < behaviours_.size() &&
-                behaviours_[c->listIndex_] == c.get())
-                behaviours_[c->listIndex_] = nullptr;
+            leaveLists(*c);
             c->invalidate();
         }
         go->invalidate();
@@ -331,7 +334,8 @@ void World::destroyComponentNow(Component& c) {
     if (c.routineCount_ > 0) routines_->stopAll(c);
     scheduler_->cancelAll(c);
     if (c.awoken_) guardedCall(c, "OnDestroy", [&] { c.OnDestroy(); });
-    if (c.listIndex_ < behaviours_.size() && behaviours_[c.listIndex_] == &c) behaviours_[c.listIndex_] = nullptr;
+    leaveLists(c);
+    if (go.residence_ == GameObject::Residence::Scene) indexLeave(c);
     c.invalidate();
     for (auto it = go.components_.begin(); it != go.components_.end(); ++it)
         if (it->get() == &c) {
@@ -384,15 +388,15 @@ GameObject* World::findIncludingInactive(std::string_view nameOrPath) const {
 }
 
 GameObject* World::findWithTag(std::string_view tag) const {
-    for (const auto& go : objects_)
-        if (go && !go->destroyed() && go->activeInHierarchy_ && go->tag_ == tag) return go.get();
+    for (GameObject* go : taggedObjects(tag))
+        if (go->activeInHierarchy_) return go;
     return nullptr;
 }
 
 std::vector<GameObject*> World::findGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    for (const auto& go : objects_)
-        if (go && !go->destroyed() && go->activeInHierarchy_ && go->tag_ == tag) out.push_back(go.get());
+    for (GameObject* go : taggedObjects(tag))
+        if (go->activeInHierarchy_) out.push_back(go);
     return out;
 }
 
@@ -417,8 +421,23 @@ std::vector<GameObject*> World::objects() const {
 void World::registerComponent(Component& c) {
     GameObject& go = *c.owner_;
     if (go.residence_ != GameObject::Residence::Scene || isTransform(c)) return;
+    indexJoin(c);
     c.listIndex_ = behaviours_.size();
     behaviours_.push_back(&c);
+    // Only behaviours that have per-frame work of their own are called each frame.
+    const unsigned calls = c.type_ ? c.type_->frameCalls : kAllFrameCalls;
+    if (calls & kCallsUpdate) {
+        c.updateIndex_ = updates_.size();
+        updates_.push_back(&c);
+    }
+    if (calls & kCallsLateUpdate) {
+        c.lateUpdateIndex_ = lateUpdates_.size();
+        lateUpdates_.push_back(&c);
+    }
+    if (calls & kCallsFixedUpdate) {
+        c.fixedUpdateIndex_ = fixedUpdates_.size();
+        fixedUpdates_.push_back(&c);
+    }
     if (go.activeInHierarchy_) activateComponent(c);
 }
 
@@ -547,8 +566,8 @@ void World::step(double realDelta) {
         t.fixedTime += fixed;
         t.inFixedStep = true;
         t.deltaTime = static_cast<float>(fixed);
-        for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-            Component* c = behaviours_[i];
+        for (std::size_t i = 0; i < fixedUpdates_.size(); ++i) {
+            Component* c = fixedUpdates_[i];
             if (c && c->started_ && c->inEnabledState_) guardedCall(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
         }
         for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->physicsStep(*this, static_cast<float>(fixed));
@@ -559,14 +578,14 @@ void World::step(double realDelta) {
     if (t.fixedAccumulator < 0.0) t.fixedAccumulator = 0.0;
 
     runStarts();
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Component* c = behaviours_[i];
+    for (std::size_t i = 0; i < updates_.size(); ++i) {
+        Component* c = updates_[i];
         if (c && c->started_ && c->inEnabledState_) guardedCall(*c, "Update", [&] { c->Update(); });
     }
     scheduler_->runDue(t.time);
     routines_->resumeTimed();
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Component* c = behaviours_[i];
+    for (std::size_t i = 0; i < lateUpdates_.size(); ++i) {
+        Component* c = lateUpdates_[i];
         if (c && c->started_ && c->inEnabledState_) guardedCall(*c, "LateUpdate", [&] { c->LateUpdate(); });
     }
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->afterLateUpdate(*this);
@@ -644,13 +663,105 @@ void World::compactLists() {
             templates_[n++] = std::move(templates_[i]);
         }
     templates_.resize(n);
-    n = 0;
-    for (std::size_t i = 0; i < behaviours_.size(); ++i)
-        if (behaviours_[i]) {
-            behaviours_[i]->listIndex_ = n;
-            behaviours_[n++] = behaviours_[i];
+    compactList(behaviours_, &Component::listIndex_);
+    compactList(updates_, &Component::updateIndex_);
+    compactList(lateUpdates_, &Component::lateUpdateIndex_);
+    compactList(fixedUpdates_, &Component::fixedUpdateIndex_);
+}
+
+void World::compactList(std::vector<Component*>& list, std::size_t Component::*index) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i]) {
+            list[i]->*index = n;
+            list[n++] = list[i];
         }
-    behaviours_.resize(n);
+    list.resize(n);
+}
+
+void World::leaveLists(Component& c) {
+    const auto clear = [&c](std::vector<Component*>& list, std::size_t& index) {
+        if (index < list.size() && list[index] == &c) list[index] = nullptr;
+        index = static_cast<std::size_t>(-1);
+    };
+    clear(behaviours_, c.listIndex_);
+    clear(updates_, c.updateIndex_);
+    clear(lateUpdates_, c.lateUpdateIndex_);
+    clear(fixedUpdates_, c.fixedUpdateIndex_);
+}
+
+// ---------------------------------------------------------------- look-up indexes
+
+// The indexes are built on first use and kept: objects that join the scene
+// join the end of them (the store's order), a few that leave are taken out,
+// and anything else (a tag changed, a component added to an older object, a
+// large unload) drops them to be built again.
+void World::tagsChanged() { tagIndex_.clear(); }
+
+void World::indexJoin(GameObject& go) {
+    if (auto it = tagIndex_.find(go.tag_); it != tagIndex_.end()) it->second.push_back(&go);
+    for (auto& [key, entry] : typeIndex_)
+        if (go.transform_ && entry.matches(*go.transform_)) entry.list.push_back(go.transform_);
+}
+
+void World::indexJoin(Component& c) {
+    if (typeIndex_.empty()) return;
+    const bool newest = !objects_.empty() && objects_.back().get() == c.owner_;
+    const std::size_t at = c.owner_->storeIndex_;
+    for (auto& [key, entry] : typeIndex_) {
+        if (!entry.matches(c)) continue;
+        if (newest) {
+            entry.list.push_back(&c);
+            continue;
+        }
+        // An older object's new component goes after the others of its object.
+        const auto pos = std::upper_bound(entry.list.begin(), entry.list.end(), at,
+                                          [](std::size_t i, const Component* x) { return i < x->owner_->storeIndex_; });
+        entry.list.insert(pos, &c);
+    }
+}
+
+void World::indexLeave(Component& c) {
+    for (auto& [key, entry] : typeIndex_) std::erase(entry.list, &c);
+}
+
+void World::indexLeave(const std::vector<GameObject*>& gone) {
+    constexpr std::size_t kFewObjects = 16;
+    std::size_t scene = 0;
+    for (GameObject* go : gone) scene += go->residence_ == GameObject::Residence::Scene;
+    if (scene == 0) return;
+    if (scene > kFewObjects) {
+        tagIndex_.clear();
+        typeIndex_.clear();
+        return;
+    }
+    for (GameObject* go : gone) {
+        if (go->residence_ != GameObject::Residence::Scene) continue;
+        if (auto it = tagIndex_.find(go->tag_); it != tagIndex_.end()) std::erase(it->second, go);
+        if (!typeIndex_.empty())
+            for (const auto& c : go->components_) indexLeave(*c);
+    }
+}
+
+const std::vector<GameObject*>& World::taggedObjects(std::string_view tag) const {
+    auto it = tagIndex_.find(tag);
+    if (it != tagIndex_.end()) return it->second;
+    std::vector<GameObject*> list;
+    for (const auto& go : objects_)
+        if (go && !go->destroyed() && go->tag_ == tag) list.push_back(go.get());
+    return tagIndex_.emplace(std::string(tag), std::move(list)).first->second;
+}
+
+const std::vector<Component*>& World::componentIndex(std::type_index key, bool (*matches)(const Component&)) const {
+    auto it = typeIndex_.find(key);
+    if (it != typeIndex_.end()) return it->second.list;
+    TypeList entry{matches, {}};
+    for (const auto& go : objects_) {
+        if (!go || go->destroyed()) continue;
+        for (const auto& c : go->components_)
+            if (!c->destroyed() && matches(*c)) entry.list.push_back(c.get());
+    }
+    return typeIndex_.emplace(key, std::move(entry)).first->second.list;
 }
 
 }  // namespace engine

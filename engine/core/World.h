@@ -22,6 +22,12 @@ namespace engine {
 class Scheduler;
 class RoutineRunner;
 
+// Lets the look-up indexes be searched with a string_view.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
 // A part of the engine that takes part in the frame (physics, animation,
 // audio, drawing). Systems are created on first use with World::system<T>().
 class WorldSystem {
@@ -72,6 +78,11 @@ public:
     GameObject* findIncludingInactive(std::string_view nameOrPath) const;
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
+    // Every scene component whose type is T or derives from it, active or
+    // not, in creation order. Kept between calls; read it before anything
+    // comes into or leaves the scene.
+    template <typename T>
+    const std::vector<Component*>& componentsOfType() const;
     template <typename T>
     T* findObjectOfType(bool includeInactive = false) const;
     template <typename T>
@@ -158,6 +169,16 @@ private:
     void processDestroys(bool dueOnly);
     void releaseGraveyard();
     void compactLists();
+    static void compactList(std::vector<Component*>& list, std::size_t Component::*index);
+    void leaveLists(Component& c);
+    // Keeping the look-up indexes as objects, components and tags change.
+    void tagsChanged();
+    void indexJoin(GameObject& go);
+    void indexJoin(Component& c);
+    void indexLeave(Component& c);
+    void indexLeave(const std::vector<GameObject*>& gone);
+    const std::vector<GameObject*>& taggedObjects(std::string_view tag) const;
+    const std::vector<Component*>& componentIndex(std::type_index key, bool (*matches)(const Component&)) const;
 
     TimeState time_;
     std::vector<std::unique_ptr<GameObject>> objects_;      // scene objects, creation order (nulls compacted)
@@ -165,7 +186,18 @@ private:
     std::vector<std::unique_ptr<GameObject>> staged_;
     std::vector<GameObject*> roots_;
     std::size_t liveObjects_ = 0;
-    std::vector<Component*> behaviours_;  // creation order, for per-frame calls (nulls compacted)
+    std::vector<Component*> behaviours_;  // creation order (nulls compacted)
+    // The behaviours with per-frame code of their own, creation order (nulls compacted).
+    std::vector<Component*> updates_;
+    std::vector<Component*> lateUpdates_;
+    std::vector<Component*> fixedUpdates_;
+    // Look-up indexes, built on first use (see World.cpp).
+    struct TypeList {
+        bool (*matches)(const Component&);
+        std::vector<Component*> list;
+    };
+    mutable std::unordered_map<std::string, std::vector<GameObject*>, TextHash, std::equal_to<>> tagIndex_;
+    mutable std::unordered_map<std::type_index, TypeList> typeIndex_;
     std::vector<Handle<Component>> startQueue_;
     struct PendingDestroy {
         Handle<Object> target;
@@ -183,25 +215,23 @@ private:
 };
 
 template <typename T>
+const std::vector<Component*>& World::componentsOfType() const {
+    return componentIndex(typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+}
+
+template <typename T>
 T* World::findObjectOfType(bool includeInactive) const {
-    for (const auto& go : objects_) {
-        if (!go || go->destroyed() || (!includeInactive && !go->activeInHierarchy())) continue;
-        for (const auto& c : go->components())
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed())
-                return t;
-    }
+    for (Component* c : componentsOfType<T>())
+        if (!c->destroyed() && (includeInactive || c->gameObject().activeInHierarchy())) return dynamic_cast<T*>(c);
     return nullptr;
 }
 
 template <typename T>
 std::vector<T*> World::findObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
-    for (const auto& go : objects_) {
-        if (!go || go->destroyed() || (!includeInactive && !go->activeInHierarchy())) continue;
-        for (const auto& c : go->components())
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed())
-                out.push_back(t);
-    }
+    for (Component* c : componentsOfType<T>())
+        if (!c->destroyed() && (includeInactive || c->gameObject().activeInHierarchy()))
+            out.push_back(dynamic_cast<T*>(c));
     return out;
 }
 

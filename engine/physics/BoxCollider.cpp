@@ -13,6 +13,13 @@ ColliderShape BoxCollider::shape() const {
     return s;
 }
 
+bool BoxCollider::shapeMatches(const ColliderShape& seen) const {
+    // Usable fields are built as they are, so fields equal to what was built
+    // mean the same shape (a field that is not a number never compares equal).
+    if (seen.kind == ColliderShape::Kind::Box && center == seen.center && size == seen.size) return true;
+    return Collider::shapeMatches(seen);
+}
+
 std::vector<std::string> BoxCollider::validate() const {
     std::vector<std::string> problems = Collider::validate();
     static const char* const axes[] = {"x", "y", "z"};

@@ -9,6 +9,7 @@ public:
     glm::vec3 size{1.0f};
 
     ColliderShape shape() const override;
+    bool shapeMatches(const ColliderShape& seen) const override;
     std::vector<std::string> validate() const override;
 };
 

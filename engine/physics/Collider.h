@@ -35,6 +35,9 @@ public:
 
     // The shape to build, with unusable values replaced (see validate()).
     virtual ColliderShape shape() const = 0;
+    // Whether shape() would still give `seen` (the physics asks before every
+    // step and query; a collider may answer from its fields without building it).
+    virtual bool shapeMatches(const ColliderShape& seen) const { return shape() == seen; }
     // What is wrong with the fields, one "field: what is wrong" per entry;
     // empty when all is well. The physics logs these once per bad value and
     // builds the corrected shape().

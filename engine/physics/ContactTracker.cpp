@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsScene.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Log.h"
+#include "engine/reflect/TypeInfo.h"
 
 namespace engine {
 
@@ -81,12 +82,15 @@ bool aabbsMeet(const btVector3& minA, const btVector3& maxA, const btVector3& mi
 }
 
 // The components that hear about `c`: its object's, and its body's object's
-// when the body sits higher up.
-std::vector<Handle<Component>> receiversOf(const Collider& c) {
+// when the body sits higher up; only those with code of their own for the call.
+std::vector<Handle<Component>> receiversOf(const Collider& c, unsigned call) {
     std::vector<Handle<Component>> out;
-    for (const auto& comp : c.gameObject().components()) out.emplace_back(comp.get());
+    const auto hears = [call](const Component& comp) { return !comp.type() || (comp.type()->frameCalls & call); };
+    for (const auto& comp : c.gameObject().components())
+        if (hears(*comp)) out.emplace_back(comp.get());
     if (Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &c.gameObject())
-        for (const auto& comp : rb->gameObject().components()) out.emplace_back(comp.get());
+        for (const auto& comp : rb->gameObject().components())
+            if (hears(*comp)) out.emplace_back(comp.get());
     return out;
 }
 
@@ -159,8 +163,8 @@ void ContactTracker::findTriggerPairs(PhysicsScene& scene) {
             const auto* a = static_cast<const btConvexShape*>(shape);
             if (!o->getCollisionShape()->isCompound()) {
                 ColliderSlot* s = scene.colliderAt(o, -1, -1);
-                if (s && convexTouch(a, pose, static_cast<const btConvexShape*>(o->getCollisionShape()),
-                                     o->getWorldTransform()))
+                if (s && convexTouching(self, a, pose, o, -1, static_cast<const btConvexShape*>(o->getCollisionShape()),
+                                        o->getWorldTransform()))
                     found.push_back(s);
                 continue;
             }
@@ -170,7 +174,7 @@ void ContactTracker::findTriggerPairs(PhysicsScene& scene) {
                 const btTransform childPose = o->getWorldTransform() * compound->getChildTransform(i);
                 btVector3 clo, chi;
                 child->getAabb(childPose, clo, chi);
-                if (!aabbsMeet(lo, hi, clo, chi) || !convexTouch(a, pose, child, childPose)) continue;
+                if (!aabbsMeet(lo, hi, clo, chi) || !convexTouching(self, a, pose, o, i, child, childPose)) continue;
                 if (ColliderSlot* s = scene.colliderAt(o, -1, i)) found.push_back(s);
             }
         }
@@ -180,6 +184,28 @@ void ContactTracker::findTriggerPairs(PhysicsScene& scene) {
         for (ColliderSlot* other : found)
             if (other != &t && !PhysicsScene::sameOwner(t, *other)) touch(t, *other, true, nullptr);
     }
+    // Pairs no longer near each other are forgotten.
+    for (auto it = touchMemo_.begin(); it != touchMemo_.end();)
+        it = it->second.usedIn == step_ ? std::next(it) : touchMemo_.erase(it);
+}
+
+bool ContactTracker::convexTouching(const btCollisionObject* self, const btConvexShape* a, const btTransform& ta,
+                                    const btCollisionObject* other, int part, const btConvexShape* b,
+                                    const btTransform& tb) {
+    btVector3 loA, hiA, loB, hiB;
+    a->getAabb(ta, loA, hiA);
+    b->getAabb(tb, loB, hiB);
+    const int typeA = a->getShapeType(), typeB = b->getShapeType();
+    auto [it, fresh] = touchMemo_.try_emplace(MemoKey{self, other, part});
+    Memo& m = it->second;
+    // The same two shapes where they were, as large as they were: the same answer.
+    if (!fresh && m.a == a && m.b == b && m.typeA == typeA && m.typeB == typeB && m.ta == ta && m.tb == tb &&
+        m.loA == loA && m.hiA == hiA && m.loB == loB && m.hiB == hiB) {
+        m.usedIn = step_;
+        return m.touching;
+    }
+    m = Memo{a, b, typeA, typeB, ta, tb, loA, hiA, loB, hiB, convexTouch(a, ta, b, tb), step_};
+    return m.touching;
 }
 
 void ContactTracker::findSolidPairs(PhysicsScene& scene) {
@@ -264,7 +290,11 @@ void ContactTracker::deliver(const Event& e, bool sideA) {
     const Handle<Collider>& otherHandle = sideA ? e.b : e.a;
     Collider* self = selfHandle.get();
     if (!self) return;
-    const std::vector<Handle<Component>> receivers = receiversOf(*self);
+    const unsigned call = e.kind == Kind::TriggerEnter  ? kCallsTriggerEnter
+                          : e.kind == Kind::TriggerStay ? kCallsTriggerStay
+                          : e.kind == Kind::TriggerExit ? kCallsTriggerExit
+                                                        : kCallsCollisionEnter;
+    const std::vector<Handle<Component>> receivers = receiversOf(*self, call);
     for (const Handle<Component>& h : receivers) {
         Component* c = h.get();
         if (!c || !c->isActiveAndEnabled() || !c->gameObject().activeInHierarchy()) continue;

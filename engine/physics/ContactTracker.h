@@ -1,6 +1,8 @@
 #pragma once
 // The touching pairs of colliders from one physics step to the next, and the
 // trigger and collision calls made from them. Internal to the physics.
+#include <LinearMath/btTransform.h>
+
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <unordered_map>
@@ -8,6 +10,9 @@
 
 #include "engine/core/Handle.h"
 #include "engine/physics/Collider.h"
+
+class btCollisionObject;
+class btConvexShape;
 
 namespace engine {
 
@@ -58,8 +63,35 @@ private:
     void findSolidPairs(PhysicsScene& scene);
     void dispatch(std::vector<Event>& events);
     void deliver(const Event& e, bool sideA);
+    // Whether a trigger's convex shape touches another's (child `part` of a
+    // compound, or -1): worked out again only when either moved or changed.
+    bool convexTouching(const btCollisionObject* self, const btConvexShape* a, const btTransform& ta,
+                        const btCollisionObject* other, int part, const btConvexShape* b, const btTransform& tb);
 
     std::unordered_map<Key, Pair, KeyHash> pairs_;
+    struct MemoKey {
+        const btCollisionObject* self;
+        const btCollisionObject* other;
+        int part;
+        bool operator==(const MemoKey&) const = default;
+    };
+    struct MemoKeyHash {
+        std::size_t operator()(const MemoKey& k) const {
+            return std::hash<const void*>()(k.self) * 31u ^ std::hash<const void*>()(k.other) ^
+                   static_cast<std::size_t>(k.part) * 0x9E3779B97F4A7C15ull;
+        }
+    };
+    // Last step's answers for still pairs: the two shapes, their poses and bounds.
+    struct Memo {
+        const btConvexShape* a;
+        const btConvexShape* b;
+        int typeA, typeB;
+        btTransform ta, tb;
+        btVector3 loA, hiA, loB, hiB;
+        bool touching;
+        std::uint64_t usedIn;
+    };
+    std::unordered_map<MemoKey, Memo, MemoKeyHash> touchMemo_;
     std::vector<Event> events_;
     std::uint64_t step_ = 0;
     std::uint64_t nextSerial_ = 1;

@@ -147,7 +147,7 @@ bool PhysicsScene::shapeOutdated(const ColliderSlot& s, bool moved) const {
     if (c.isTrigger != s.trigger) return true;
     if (moved && usableScale(s.transform->lossyScale()) != s.scale) return true;
     if ((s.owner != nullptr && s.desc.kind == ColliderShape::Kind::Mesh) != s.hull) return true;
-    return !(c.shape() == s.desc);
+    return !c.shapeMatches(s.desc);
 }
 
 void PhysicsScene::detach(ColliderSlot& s) {

@@ -77,4 +77,16 @@ std::optional<int> SystemInfo::parseMemTotalMB(std::string_view meminfo) {
     return std::nullopt;
 }
 
+std::optional<double> SystemInfo::peakResidentMB() {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmHWM:", 0) == 0) {
+            std::istringstream fields(line.substr(6));
+            double kb = 0;
+            if (fields >> kb) return kb / 1024.0;
+        }
+    return std::nullopt;
+}
+
 }  // namespace engine

@@ -17,6 +17,10 @@ public:
     // to the machine's own.
     static void setSystemMemoryOverride(std::optional<int> megabytes);
 
+    // The most memory this process has held resident so far (VmHWM of
+    // /proc/self/status), in MB; nullopt when it cannot be read.
+    static std::optional<double> peakResidentMB();
+
     // MemTotal of a /proc/meminfo text, in MB; nullopt when absent or bad.
     static std::optional<int> parseMemTotalMB(std::string_view meminfo);
 };

@@ -44,12 +44,19 @@ struct OpInfo {
     std::function<void(Component& self, const OpArg& arg)> call;
 };
 
+// The per-frame and contact calls a component type has code for (it overrides them).
+constexpr unsigned kCallsUpdate = 1, kCallsLateUpdate = 2, kCallsFixedUpdate = 4;
+constexpr unsigned kCallsTriggerEnter = 8, kCallsTriggerStay = 16, kCallsTriggerExit = 32, kCallsCollisionEnter = 64;
+constexpr unsigned kAllFrameCalls = kCallsUpdate | kCallsLateUpdate | kCallsFixedUpdate | kCallsTriggerEnter |
+                                    kCallsTriggerStay | kCallsTriggerExit | kCallsCollisionEnter;
+
 struct TypeInfo {
     std::string name;
     std::type_index cppType = typeid(void);
     const TypeInfo* base = nullptr;
     bool isComponent = false;
     bool registered = false;  // false for types only known from code (tests)
+    unsigned frameCalls = kAllFrameCalls;  // the engine makes only these calls each frame
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;  // own fields, in registration order
     std::vector<OpInfo> ops;        // own operations

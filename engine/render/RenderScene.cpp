@@ -59,54 +59,50 @@ void buildRenderScene(World& world, const Camera& camera, const glm::vec2& scree
         out.ambient = RenderSettings{}.ambientLight;
     }
 
-    for (GameObject* go : world.objects()) {
-        if (!go->activeInHierarchy()) continue;
-        for (const auto& comp : go->components()) {
-            const TypeInfo* type = comp->type();
-            if (!type || comp->destroyed() || !comp->isActiveAndEnabled()) continue;
-            if (type->isA(typeInfoOf<Light>())) {
-                const auto& light = static_cast<const Light&>(*comp);
-                const Transform& lt = go->transform();
-                out.lights.push_back({light.type, lt.position(), lt.forward(), glm::vec3(light.color) * light.intensity,
-                                      light.range, light.shadows});
-                continue;
-            }
-            if (!type->isA(typeInfoOf<MeshRenderer>())) continue;
-            const auto& renderer = static_cast<const MeshRenderer&>(*comp);
-            const MeshFilter* filter = componentOf<MeshFilter>(*go);
-            if (!filter || !filter->mesh) continue;
-            ++out.stats.considered;
+    for (Component* comp : world.componentsOfType<Light>()) {
+        if (comp->destroyed() || !comp->isActiveAndEnabled()) continue;
+        const auto& light = static_cast<const Light&>(*comp);
+        const Transform& lt = comp->transform();
+        out.lights.push_back({light.type, lt.position(), lt.forward(), glm::vec3(light.color) * light.intensity,
+                              light.range, light.shadows});
+    }
+    for (Component* comp : world.componentsOfType<MeshRenderer>()) {
+        if (comp->destroyed() || !comp->isActiveAndEnabled()) continue;
+        GameObject* go = &comp->gameObject();
+        const auto& renderer = static_cast<const MeshRenderer&>(*comp);
+        const MeshFilter* filter = componentOf<MeshFilter>(*go);
+        if (!filter || !filter->mesh) continue;
+        ++out.stats.considered;
 
-            const int layer = go->layer();
-            if (!camera.drawsLayer(layer)) {
-                ++out.stats.outsideMask;
-                continue;
-            }
-            const Mesh& mesh = *filter->mesh;
-            const glm::mat4 model = go->transform().localToWorldMatrix();
-            const glm::vec3 centre = glm::vec3(model * glm::vec4(mesh.boundsCenter(), 1.0f));
-            const float scale = std::max(
-                {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
-            const float radius = mesh.boundingRadius() * scale;
-            const float depth = glm::dot(centre - v.position, forward);
-            if (depth - radius > camera.cullDistanceForLayer(layer)) {
-                ++out.stats.beyondDistance;
-                continue;
-            }
-            bool inside = true;
-            for (const glm::vec4& p : planes)
-                if (glm::dot(glm::vec3(p), centre) + p.w < -radius) {
-                    inside = false;
-                    break;
-                }
-            if (!inside) {
-                ++out.stats.outsideFrustum;
-                continue;
-            }
-            const Material& material = renderer.sharedMaterial();
-            out.items.push_back({go, &renderer, &mesh, &material, model, renderer.drawColor(),
-                                 material.mainTexture().get(), depth, layer, renderer.castShadows});
+        const int layer = go->layer();
+        if (!camera.drawsLayer(layer)) {
+            ++out.stats.outsideMask;
+            continue;
         }
+        const Mesh& mesh = *filter->mesh;
+        const glm::mat4 model = go->transform().localToWorldMatrix();
+        const glm::vec3 centre = glm::vec3(model * glm::vec4(mesh.boundsCenter(), 1.0f));
+        const float scale = std::max(
+            {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+        const float radius = mesh.boundingRadius() * scale;
+        const float depth = glm::dot(centre - v.position, forward);
+        if (depth - radius > camera.cullDistanceForLayer(layer)) {
+            ++out.stats.beyondDistance;
+            continue;
+        }
+        bool inside = true;
+        for (const glm::vec4& p : planes)
+            if (glm::dot(glm::vec3(p), centre) + p.w < -radius) {
+                inside = false;
+                break;
+            }
+        if (!inside) {
+            ++out.stats.outsideFrustum;
+            continue;
+        }
+        const Material& material = renderer.sharedMaterial();
+        out.items.push_back({go, &renderer, &mesh, &material, model, renderer.drawColor(),
+                             material.mainTexture().get(), depth, layer, renderer.castShadows});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scenes/SceneManager.h"
 
+#include <chrono>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -21,6 +22,7 @@ struct SceneState : WorldSystem {
 std::string faultCount(std::size_t n) { return std::to_string(n) + (n == 1 ? " fault" : " faults"); }
 
 LoadReport load(World& world, const SceneEntry& entry) {
+    const auto began = std::chrono::steady_clock::now();
     SceneFileLoader loader(world, ContentPaths::root());
     LoadReport report = loader.loadSceneFile(ContentPaths::scenes() / entry.file);
     if (!report.ok) {
@@ -35,7 +37,8 @@ LoadReport load(World& world, const SceneEntry& entry) {
     state.localTemplates = report.localTemplates;
     state.active = {entry.index, entry.name};
     world.commitStaged();
-    Log::infof("scene \"{}\" loaded", entry.name);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    Log::infof("scene \"{}\" loaded in {:.1f} ms", entry.name, ms);
     return report;
 }
 

@@ -91,6 +91,7 @@ TEST(StuntPilot, ACourseItCannotDriveFailsWithWhereTheCarWas) {
     engine::Random::seed(1);
     AutoplaySession::Config config;
     config.levels = {{GameMode::MegaRamp, 2}};  // starts in the car
+    config.throughMenus = false;                 // straight into the level: the pilot is what is tried
     AutoplaySession session(world, config);
     bool broken = false;
     for (int frame = 0; frame < 60 * 120 && session.beforeFrame() == AutoplaySession::State::Running; ++frame) {

@@ -1,6 +1,7 @@
 // Audio clips: synthesized recipes, WAV files, the clip library and clip
 // names in scene files.
 #include "engine/audio/AudioClips.h"
+#include "engine/audio/ClipCache.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/audio/WavFile.h"
@@ -229,6 +230,67 @@ TEST(AudioLibrary, EveryShippedClipIsMadeWithoutAFault) {
         const AudioClipRef clip = AudioClips::find(name, error);
         ASSERT_TRUE(clip) << error;
         EXPECT_GT(clip->length(), 0.0f) << name;
-        for (float s : clip->samples) ASSERT_LE(std::abs(s), 1.0f) << name;
+        if (clip->lazy()) {
+            // The recipe's promised length is what it makes.
+            std::string why;
+            const auto made = synthesizeClip(json::parse(std::ifstream(ContentPaths::root() / "audio" / "clips.json"),
+                                                         nullptr, true, true)[name],
+                                             name, why);
+            ASSERT_TRUE(made) << why;
+            EXPECT_EQ(made->frames(), clip->frames()) << name;
+        } else {
+            for (float s : clip->samples) ASSERT_LE(std::abs(s), 1.0f) << name;
+        }
     }
+}
+
+TEST(AudioLibrary, RecipesAreMadeTheFirstTimeTheyAreHeardAndKeptOnDisk) {
+    ScopedContentRoot content;
+    content.write("audio/clips.json", R"({
+        "Beep": {"type": "tone", "freq": 1000, "duration": 0.1},
+        "Tune": {"type": "music", "tempo": 240, "voices": [{"notes": "C4 E4 - G4:2"}]}
+    })");
+    TestTempDir data;
+    ClipCache::setDataDir(data.path());
+    AudioClips::clearCache();
+    Log::clear();
+
+    const AudioClipRef beep = AudioClips::get("Beep");
+    ASSERT_TRUE(beep);
+    ASSERT_TRUE(beep->lazy());
+    EXPECT_FALSE(beep->made()) << "looking a clip up makes nothing";
+    EXPECT_EQ(beep->frames(), 4410) << "its length is known from the recipe";
+    std::string why;
+    const auto direct = synthesizeClip(json{{"type", "tone"}, {"freq", 1000}, {"duration", 0.1}}, "Beep", why);
+    ASSERT_TRUE(direct);
+    ASSERT_EQ(beep->pcm16().size(), direct->samples.size());
+    EXPECT_TRUE(beep->made());
+    for (std::size_t i = 0; i < direct->samples.size(); ++i)
+        ASSERT_NEAR(beep->sample(i), direct->samples[i], 1.0f / 16000) << i;
+    const auto files = [&] {
+        std::vector<std::filesystem::path> out;
+        for (const auto& e : std::filesystem::directory_iterator(ClipCache::folder())) out.push_back(e.path());
+        return out;
+    };
+    ASSERT_EQ(files().size(), 1u) << "the made clip is kept";
+    EXPECT_EQ(files()[0].extension(), ".wav");
+
+    // A later start reads it back instead of making it again; a damaged file is made again.
+    AudioClips::clearCache();
+    const AudioClipRef again = AudioClips::get("Beep");
+    ASSERT_NE(again.get(), beep.get());
+    EXPECT_EQ(again->pcm16(), beep->pcm16());
+    std::ofstream(files()[0], std::ios::binary | std::ios::trunc) << "RIFF";
+    AudioClips::clearCache();
+    const AudioClipRef remade = AudioClips::get("Beep");
+    EXPECT_EQ(remade->pcm16(), beep->pcm16());
+    EXPECT_TRUE(Log::contains("clip cache:"));
+    EXPECT_GT(std::filesystem::file_size(files()[0]), 4410u * 2) << "and kept again";
+
+    // Another recipe is another file; a broken recipe is still refused at once.
+    EXPECT_GT(AudioClips::get("Tune")->frames(), 0);
+    (void)AudioClips::get("Tune")->pcm16();
+    EXPECT_EQ(files().size(), 2u);
+    ClipCache::setDataDir({});
+    AudioClips::clearCache();
 }

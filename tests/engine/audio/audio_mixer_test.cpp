@@ -165,3 +165,35 @@ TEST_F(MixerTest, VolumesMuteAndTheSourcesOwnPauseScaleAndHoldTheSound) {
     world.step(kDt);
     EXPECT_EQ(world.system<AudioMixer>().sourceCount(), 0);
 }
+
+TEST_F(MixerTest, WithoutASoundDeviceSourcesMoveOnAndNothingIsMade) {
+    world.system<AudioMixer>().setOutput(std::make_shared<NoAudioOutput>());
+    AudioClip lazy;
+    lazy.name = "lazy-half-second";
+    lazy.lazyFrames = 22050;
+    int made = 0;
+    lazy.make16 = [&made] {
+        ++made;
+        return std::vector<std::int16_t>(22050, 1000);
+    };
+    const AudioClipRef clip = AudioClips::add(std::move(lazy));
+    AudioSource& once = source("once", clip);
+    AudioSource& looped = source("looped", clip);
+    looped.loop = true;
+    once.Play();
+    looped.Play();
+    world.runFrames(15, kDt);
+    EXPECT_TRUE(once.isPlaying());
+    EXPECT_NEAR(once.time(), 0.25f, 1e-3f);
+    world.runFrames(16, kDt);
+    EXPECT_FALSE(once.isPlaying()) << "a clip ends when its time has passed, heard or not";
+    EXPECT_TRUE(looped.isPlaying());
+    EXPECT_NEAR(looped.time(), 31.0f / 60.0f - 0.5f, 1e-3f);
+    EXPECT_EQ(made, 0) << "no samples are made for nobody";
+
+    // With a device the same clip is made once, on first hearing.
+    world.system<AudioMixer>().setOutput(nullptr);
+    world.runFrames(2, kDt);
+    EXPECT_EQ(made, 1);
+    EXPECT_NEAR(out().lastBlock()[0], 1000.0f / 32768.0f, 1e-6f);
+}

@@ -277,3 +277,27 @@ TEST_F(PhysicsTriggerTest, AFloorTurnedIntoATriggerLetsTheCrateThroughAndReports
     std::erase_if(got, [](const std::string& l) { return l.find(" stay ") != std::string::npos; });
     EXPECT_EQ(got, (Lines{"floor enter crate", "crate enter floor", "floor exit crate", "crate exit floor"}));
 }
+
+// Still pairs reuse last step's overlap test; anything that changes either
+// shape or pose must be seen at once.
+TEST_F(PhysicsTriggerTest, AStillPairIsTestedAgainWhenEitherShapeGrowsOrMoves) {
+    zone("zone", {0, 0, 0});                          // reaches x = 1
+    GameObject& crate = box("crate", {2.2f, 0, 0});   // from x = 1.7: apart
+    crate.AddComponent<ContactLog>();
+    steps(3);
+    EXPECT_TRUE(take().empty());
+    crate.GetComponent<BoxCollider>()->size = {2, 1, 1};  // now from x = 1.2: still apart
+    steps();
+    EXPECT_TRUE(take().empty());
+    crate.GetComponent<BoxCollider>()->size = {3, 1, 1};  // now from x = 0.7: touching
+    steps();
+    EXPECT_EQ(take(), (Lines{"zone enter crate", "crate enter zone"})) << "a grown shape in place";
+    steps(2);
+    EXPECT_EQ(take().size(), 4u) << "stays while nothing changes";
+    crate.transform().setPosition({2.8f, 0, 0});  // from x = 1.3: apart
+    steps();
+    EXPECT_EQ(take(), (Lines{"zone exit crate", "crate exit zone"}));
+    crate.transform().setPosition({2.4f, 0, 0});  // from x = 0.9: touching
+    steps();
+    EXPECT_EQ(take(), (Lines{"zone enter crate", "crate enter zone"}));
+}
