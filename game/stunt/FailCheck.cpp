@@ -14,9 +14,10 @@ HR_REGISTER_TYPE(FailCheck, [](auto&) {});
 
 void FailCheck::OnTriggerEnter(Collider& other) {
     if (!other.gameObject().CompareTag("Water")) return;
-    if (Ui_Handler* ui = Ui_Handler::instance.get())
+    if (Ui_Handler* ui = Ui_Handler::instance.get()) {
+        ui->failReason = Ui_Handler::kInWater;  // what the failure panel says
         ui->Invoke("GameFail", kFailAfter);
-    else
+    } else
         Log::warningf("FailCheck: {} fell into water but there is no result controller (Ui_Handler)",
                       gameObject().path());
 }

@@ -14,9 +14,10 @@ HR_REGISTER_TYPE(StuntFailCheck, [](auto&) {});
 
 void StuntFailCheck::OnTriggerEnter(Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;
-    if (Ui_Handler* ui = Ui_Handler::instance.get())
+    if (Ui_Handler* ui = Ui_Handler::instance.get()) {
+        ui->failReason = Ui_Handler::kFellOff;  // what the failure panel says
         ui->GameFail();
-    else
+    } else
         Log::warning("StuntFailCheck: no result controller (Ui_Handler); the level isn't failed");
 }
 

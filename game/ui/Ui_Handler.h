@@ -46,6 +46,7 @@ public:
     std::string failReason;
     static constexpr const char* kTimeUp = "Time ran out!";
     static constexpr const char* kInWater = "You fell into the water!";
+    static constexpr const char* kFellOff = "You fell off the course!";
 
     void Awake() override;
     void Start() override;

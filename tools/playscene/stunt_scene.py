@@ -18,7 +18,8 @@ the car's camera is VehicleCamera.
 import math
 
 from . import music, robot, stunt_cars, stunt_courses as sc
-from .hud import BLUE, CREAM, GOLD, GREEN, PLATE, RED, WHITE, fill, hold_button, image, node, place, tap_button, text
+from .hud import (BLUE, BOTTOM_LEFT_GROUP, CREAM, GOLD, GREEN, PLATE, RED, TOP_GROUP, WHITE, avoid, fill, hold_button,
+                  image, node, place, tap_button, text)
 from .parts import EFFECTS, VEHICLES, ZONES, comp, group, instance, obj, r3, trigger_box
 
 ROOT = "StuntMode"
@@ -153,9 +154,9 @@ def hud():
 
     car_canvas = node("CarCanvas", [fill(), {"type": "DrivingButtons"}], [
         hold_button("LeftButton", "< LEFT", place((0, 0), (30, 30), (150, 150)), CREAM, [drive("LeftOn")],
-                    [drive("LeftOff")]),
+                    [drive("LeftOff")], moves=avoid("Up", BOTTOM_LEFT_GROUP)),
         hold_button("RightButton", "RIGHT >", place((0, 0), (200, 30), (150, 150)), CREAM, [drive("RightOn")],
-                    [drive("RightOff")]),
+                    [drive("RightOff")], moves=avoid("Up", BOTTOM_LEFT_GROUP)),
         hold_button("BrakeButton", "BRAKE", place((1, 0), (-200, 30), (150, 120)), RED, [drive("BrakeOn")],
                     [drive("BrakeOff")], ink=WHITE),
         hold_button("GasButton", "GAS", place((1, 0), (-30, 30), (150, 170)), GREEN, [drive("GasOn")],
@@ -163,13 +164,14 @@ def hud():
     ], active=False)
     buttons = node("StuntButtons", [fill()], [
         tap_button("MusicButton", "NEXT SONG", place((1, 1), (-146, -20), (124, 64)), CREAM, [stunt("ShuffleSound")],
-                   size=22),
+                   size=22, moves=avoid("Down", TOP_GROUP)),
         tap_button("RespawnButton", "RESPAWN", place((1, 1), (-20, -100), (170, 64)), GOLD, [stunt("RespawnVehicle")],
-                   key=RESPAWN_KEY, size=26),
+                   key=RESPAWN_KEY, size=26, moves=avoid("Down", TOP_GROUP)),
         tap_button("ReverseCamButton", "REAR VIEW", place((1, 1), (-200, -100), (170, 64)), BLUE,
-                   [stunt("ReverseCamera")], ink=WHITE, size=24),
+                   [stunt("ReverseCamera")], ink=WHITE, size=24, moves=avoid("Down", TOP_GROUP)),
     ], active=False)
-    prompt = node("PickCarText", [place((0.5, 1), (0, -150), (620, 60)), image(PLATE, catches=False)], [
+    prompt = node("PickCarText", [place((0.5, 1), (0, -150), (620, 60)), image(PLATE, catches=False),
+                                  avoid("Down", TOP_GROUP)], [
         node("Text", [fill(6), text("Walk to a car to drive it!", 30, GOLD, fit=True)])], active=False)
     return node(HUD, [{"type": "RectTransform"}, {"type": "Canvas", "fields": {"sortingOrder": 1}}],
                 [car_canvas, buttons, prompt], active=False)

@@ -150,6 +150,7 @@ TEST_F(StuntCourse, FailureZonesFailAtOnceAndWaterHalfASecondLater) {
     EXPECT_FALSE(ui->Fail_Pannel->activeSelf()) << "only the car (tagged Player) fails";
     fall->OnTriggerEnter(carCollider(*car));
     EXPECT_TRUE(ui->Fail_Pannel->activeSelf());
+    EXPECT_EQ(ui->failReason, Ui_Handler::kFellOff) << "the failure panel says why";
 
     ui->Fail_Pannel->SetActive(false);
     auto* water = car->AddComponent<FailCheck>();
@@ -158,6 +159,7 @@ TEST_F(StuntCourse, FailureZonesFailAtOnceAndWaterHalfASecondLater) {
     EXPECT_FALSE(ui->Fail_Pannel->activeSelf());
     run(0.1);
     EXPECT_TRUE(ui->Fail_Pannel->activeSelf());
+    EXPECT_EQ(ui->failReason, Ui_Handler::kInWater);
 }
 
 TEST_F(StuntCourse, PauseFreezesTheCarInMidAirAndResumeLetsItFall) {
