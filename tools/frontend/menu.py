@@ -38,6 +38,10 @@ def main_panel():
     kids.append(ui.button("StarsButton", place((1, 0), (-30, 30), (270, 80), (1, 0)), "YOUR STARS", ui.ORANGE,
                           [ui.call("RateOpen", "Switch", component="PanelSwitch")], size=30, children=[ui.underline()],
                           on_press=[ui.call(H, "ButtonHighlighters", 5)]))
+    # The cut scene gallery: every City opening to watch again.
+    kids.append(ui.button("CutScenesButton", place((1, 0), (-30, 130), (270, 80), (1, 0)), "CUT SCENES", ui.SLATE,
+                          [ui.call("GalleryLink", "Go", "CutScenes", component="SceneLink")], size=30,
+                          children=[ui.underline()]))
     kids.append(ui.button("ExitButton", place((0, 1), (30, -30), (190, 76), (0, 1)), "EXIT", ui.RED,
                           [ui.call(H, "ExitBt")], size=34, key=ui.BACK_KEY, children=[ui.underline()],
                           on_press=[ui.call(H, "ButtonHighlighters", 6)]))
@@ -180,6 +184,7 @@ def build():
         {"name": "BackgroundCycle", "components": [{"type": "ChangeBg", "fields": {
             "sourceImg": {"path": CANVAS + "/Background", "component": "Image"},
             "bg": ["gradient:#457b9d:#1d3557", "gradient:#6d597a:#1d3557", "gradient:#2a9d8f:#1d3557"]}}]},
+        {"name": "GalleryLink", "components": [{"type": "SceneLink"}]},
         {"name": "RateOpen", "components": [{"type": "PanelSwitch", "fields": {"show": [CANVAS + "/RatePanel"]}}]},
         {"name": "RateClose", "components": [{"type": "PanelSwitch", "fields": {"hide": [CANVAS + "/RatePanel"]}}]},
         {"name": "PrivacyOptions", "components": [{"type": "privacypanel", "fields": {
