@@ -20,6 +20,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/io/ContentPaths.h"
 
 #include <charconv>
 #include <chrono>
@@ -38,7 +39,18 @@ constexpr double kScriptLimitSeconds = 3600.0;
 
 // The start scene named on the command line: a build index or a name.
 bool startScene(const std::string& text, int& index, std::string& error) {
-    const engine::BuildList list = engine::SceneManager::buildList();
+    // Read here rather than through the scene manager, so that a damaged
+    // list is said once, as what it is, and not blamed on --scene.
+    std::vector<std::string> faults;
+    const engine::BuildList list = engine::BuildList::read(engine::ContentPaths::root(), faults);
+    if (!faults.empty()) {
+        error = "the build list can't be used:";
+        for (const auto& f : faults) {
+            error += "\n  " + f;
+            engine::Log::warning(f);  // on the log file too; stderr gets `error`
+        }
+        return false;
+    }
     if (text.empty()) {
         index = 0;
         return true;
@@ -49,7 +61,7 @@ bool startScene(const std::string& text, int& index, std::string& error) {
                                                                                          : list.byName(text);
     if (!e) {
         error = "--scene: \"" + text + "\" is not in the build list (0 to " +
-                std::to_string(engine::SceneManager::sceneCountInBuildSettings() - 1) + " or a scene name)";
+                std::to_string(list.count() - 1) + " or a scene name)";
         return false;
     }
     index = e->index;

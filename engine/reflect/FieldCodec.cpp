@@ -4,12 +4,6 @@
 
 namespace engine {
 
-std::string describeJson(const json& v) {
-    std::string s = v.dump();
-    if (s.size() > 60) s = s.substr(0, 57) + "...";
-    return s;
-}
-
 bool parseFloatArray(const json& v, float* out, int n, std::string& error) {
     if (!v.is_array() || static_cast<int>(v.size()) != n) {
         error = "expected a list of " + std::to_string(n) + " numbers, got " + describeJson(v);
