@@ -21,6 +21,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/io/ContentPaths.h"
+#include "engine/io/TextFile.h"
 
 #include <charconv>
 #include <chrono>
@@ -69,14 +70,12 @@ bool startScene(const std::string& text, int& index, std::string& error) {
 }
 
 bool readScript(const std::string& path, ScriptParse& parse, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "--script: cannot read " + path;
+    const engine::FileRead read = engine::readTextFile(path);
+    if (read.status != engine::FileReadStatus::Ok) {
+        error = "--script: cannot read " + path + ": " + read.problem;
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    parse = parseScript(text.str(), path);
+    parse = parseScript(read.text, path);
     return true;
 }
 

@@ -96,6 +96,8 @@ overflow=$(content_with_build_list overflow '{"scenes": [{"index": 1e400, "name"
 run build-overflow 2 "scenes/build.json: not valid JSON: line 1, column 27: number overflow parsing '1e400'" --content-dir "$overflow"
 
 # --- the command line --------------------------------------------------------
+mkfifo "$work/session.script"
+run script-pipe 2 "--script: cannot read $work/session.script: it is a named pipe, not a regular file" --script "$work/session.script"
 run frames-huge 2 'expected a whole number from 1 to 1000000000000, got "9223372036854775807"' --frames 9223372036854775807
 run frames-past-64-bits 2 "expected a whole number from 1 to" --frames 99999999999999999999
 run frames-fraction 2 'got "1.5"' --frames 1.5
