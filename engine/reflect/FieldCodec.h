@@ -79,8 +79,8 @@ struct FieldCodec<float> {
     static bool load(float& out, const json& v, LoadContext& ctx) {
         if (v.is_number()) {
             double d = v.get<double>();
-            if (!std::isfinite(d)) {
-                ctx.error("number is not finite");
+            if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+                ctx.error("number " + describeJson(v) + " is outside the float range");
                 return false;
             }
             out = static_cast<float>(d);
