@@ -49,7 +49,7 @@ sanitize_stage() {
   export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
   # The unit tests; the end-to-end runs (windows under Xvfb, whole sessions)
   # stay with the plain build, and one driven level stands for them here.
-  (cd "$sanitize" && ctest --output-on-failure -j "$jobs" --timeout 900 -E '^scenario\.')
+  (cd "$sanitize" && ctest --output-on-failure -j "$jobs" --timeout 900 -E '^(scenario|autoplay)\.')
   stamp "sanitized unit tests done"
   local level=${HR_SANITIZE_AUTOPLAY:-city:1}
   local start=$(date +%s)
