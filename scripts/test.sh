@@ -72,7 +72,8 @@ for i in "${!pids[@]}"; do
     stamp "${names[$i]}: passed"
   else
     stamp "${names[$i]}: FAILED (log: $logs/${names[$i]}.log)"
-    tail -n 60 "$logs/${names[$i]}.log" | sed "s/^/  ${names[$i]} | /"
+    { grep -E '\*\*\*Failed|\*\*\*Timeout|\*\*\*Exception|FAILED|Error [0-9]|error:|ERROR|runtime error|SUMMARY' \
+        "$logs/${names[$i]}.log" || tail -n 30 "$logs/${names[$i]}.log"; } | tail -n 40 | sed "s/^/  ${names[$i]} | /"
     failed=1
   fi
 done
