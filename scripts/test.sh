@@ -29,20 +29,24 @@ sanitize=${HR_SANITIZE_BUILD_DIR:-$root/build-sanitize}
 fuzzbuild=${HR_FUZZ_BUILD_DIR:-$root/build-fuzz}
 logs=$build/ci-logs
 mkdir -p "$logs"
-# The three builds share the cores.
-share=$(( jobs / 3 > 2 ? jobs / 3 : 2 ))
+# The three builds share the cores; the sanitized one is the slowest (every
+# file and every test built with the sanitizers), so it gets the most.
+at_least2() { echo $(( $1 > 2 ? $1 : 2 )); }
+share_plain=$(at_least2 $(( jobs / 3 )))
+share_sanitize=$(at_least2 $(( jobs / 2 )))
+share_fuzz=$(at_least2 $(( jobs / 5 )))
 t0=$(date +%s)
 stamp() { echo "[$(( $(date +%s) - t0 )) s] $*"; }
 
 plain_stage() {
-  HR_JOBS=$share "$root/scripts/build.sh"
+  HR_JOBS=$share_plain "$root/scripts/build.sh"
   stamp "plain build done"
   mkdir -p "$build/test-tmp"
   (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 600)
 }
 
 sanitize_stage() {
-  HR_JOBS=$share HR_BUILD_DIR=$sanitize "$root/scripts/build.sh" -DHR_SANITIZE=ON -DHR_BUILD_BENCH=OFF
+  HR_JOBS=$share_sanitize HR_BUILD_DIR=$sanitize "$root/scripts/build.sh" -DHR_SANITIZE=ON -DHR_BUILD_BENCH=OFF
   stamp "sanitized build done"
   mkdir -p "$sanitize/test-tmp"
   export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
@@ -58,7 +62,7 @@ sanitize_stage() {
 }
 
 fuzz_stage() {
-  HR_JOBS=$share HR_FUZZ_BUILD_DIR=$fuzzbuild "$root/scripts/fuzz.sh" "${HR_FUZZ_SECONDS:-30}"
+  HR_JOBS=$share_fuzz HR_FUZZ_BUILD_DIR=$fuzzbuild "$root/scripts/fuzz.sh" "${HR_FUZZ_SECONDS:-30}"
 }
 
 pids=() names=()
