@@ -3,27 +3,52 @@
 #include "app/autoplay/AutoplayTarget.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
+#include <charconv>
 #include <iostream>
 
 namespace app {
 
 namespace {
-// A validator that names the value and what was wanted.
-CLI::Validator positive(bool whole) {
+
+// The ranges of the numeric options: generous, but finite, so that nothing
+// later converts a number it cannot hold.
+constexpr long long kMaxFrames = 1'000'000'000'000LL;  // over 500 years at 60 frames a second
+constexpr double kMaxSeconds = 1e9;                    // about 31 years
+constexpr long long kMaxMemoryMb = 1 << 24;           // 16 TB
+
+// A validator for a whole number from `lo` to `hi`: digits only (with an
+// optional sign), read exactly, so "1.0", "1e3" and numbers past the range
+// are refused with the range in the message.
+CLI::Validator wholeIn(long long lo, long long hi) {
     return CLI::Validator(
-        [whole](std::string& text) -> std::string {
-            try {
-                std::size_t used = 0;
-                const double v = std::stod(text, &used);
-                if (used == text.size() && v > 0 && (!whole || v == static_cast<double>(static_cast<long long>(v))))
-                    return {};
-            } catch (const std::exception&) {
-            }
-            return std::string("expected ") + (whole ? "a whole number" : "a number") + " above 0, got \"" + text +
-                   "\"";
+        [lo, hi](std::string& text) -> std::string {
+            long long v = 0;
+            const char* begin = text.data();
+            const char* end = begin + text.size();
+            if (begin != end && *begin == '+') ++begin;
+            const auto [p, ec] = std::from_chars(begin, end, v);
+            if (ec == std::errc() && p == end && begin != end && v >= lo && v <= hi) return {};
+            return fmt::format("expected a whole number from {} to {}, got \"{}\"", lo, hi, text);
         },
-        whole ? "WHOLE>0" : "NUMBER>0");
+        fmt::format("INT in [{} - {}]", lo, hi));
+}
+
+// A validator for a number above 0 and at most `hi` (finite, decimal or
+// with an exponent).
+CLI::Validator above0UpTo(double hi) {
+    return CLI::Validator(
+        [hi](std::string& text) -> std::string {
+            double v = 0;
+            const char* begin = text.data();
+            const char* end = begin + text.size();
+            if (begin != end && *begin == '+') ++begin;
+            const auto [p, ec] = std::from_chars(begin, end, v);
+            if (ec == std::errc() && p == end && begin != end && v > 0 && v <= hi) return {};
+            return fmt::format("expected a number above 0 and at most {}, got \"{}\"", hi, text);
+        },
+        fmt::format("NUMBER in (0 - {}]", hi));
 }
 
 bool parseSize(const std::string& text, int& w, int& h) {
@@ -50,14 +75,14 @@ ParseResult parseCommandLine(int argc, char** argv) {
     cli.add_option("--content-dir", o.contentDir, "Folder of scenes, templates and level data");
     cli.add_option("--scene", o.scene, "Start in this scene (build index or name) instead of scene 0");
     auto* script = cli.add_option("--script", o.script, "Run a scripted session from FILE");
-    cli.add_option("--frames", o.frames, "Stop after this many frames")->check(positive(true));
-    cli.add_option("--seconds", o.seconds, "Stop after this many seconds of unscaled time")->check(positive(false));
-    cli.add_option("--dt", o.dt, "Frame time of headless runs, in seconds (default 1/60)")->check(positive(false));
+    cli.add_option("--frames", o.frames, "Stop after this many frames")->check(wholeIn(1, kMaxFrames));
+    cli.add_option("--seconds", o.seconds, "Stop after this many seconds of unscaled time")->check(above0UpTo(kMaxSeconds));
+    cli.add_option("--dt", o.dt, "Frame time of headless runs, in seconds (default 1/60)")->check(above0UpTo(1.0));
     cli.add_flag("--offline", o.offline, "The network is not reachable");
-    cli.add_option("--memory-mb", o.memoryMb, "System memory the game sees, in MB")->check(positive(true));
+    cli.add_option("--memory-mb", o.memoryMb, "System memory the game sees, in MB")->check(wholeIn(1, kMaxMemoryMb));
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the window to FILE");
     cli.add_option("--screenshot-at", o.screenshotAt, "When to take the screenshot, in seconds (default 1)")
-        ->check(positive(false));
+        ->check(above0UpTo(kMaxSeconds));
     auto* full = cli.add_flag("--fullscreen", o.fullscreen, "Full screen");
     bool windowed = false;
     cli.add_flag("--windowed", windowed, "In a window (the default)")->excludes(full);
@@ -80,7 +105,6 @@ ParseResult parseCommandLine(int argc, char** argv) {
         cli.parse(argc, argv);
         if (!size.empty() && !parseSize(size, o.width, o.height))
             throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT from 64x64 to 16384x16384, got \"" + size + "\"");
-        if (o.dt > 1.0) throw CLI::ValidationError("--dt", "a frame cannot be longer than 1 s");
     } catch (const CLI::CallForHelp& e) {
         result.exitCode = cli.exit(e);
     } catch (const CLI::CallForVersion& e) {

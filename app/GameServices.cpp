@@ -8,6 +8,8 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <iostream>
+
 namespace app {
 
 bool GameServices::start(const Options& options, std::string& error) {
@@ -22,7 +24,8 @@ bool GameServices::start(const Options& options, std::string& error) {
         }
         engine::ContentPaths::setRoot(options.contentDir);
     }
-    engine::Log::attachFile((dataDir_ / "log.txt").string());
+    if (std::string why; !engine::Log::attachFile((dataDir_ / "log.txt").string(), &why))
+        std::cerr << "herorescue: warning: no log file (" << why << "); errors still go to stderr\n";
     engine::ClipCache::setDataDir(dataDir_);
     engine::Log::infof("herorescue {} starting; data folder {}", HR_VERSION, dataDir_.string());
 

@@ -21,6 +21,8 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/io/ContentPaths.h"
+#include "engine/io/TextFile.h"
 
 #include <charconv>
 #include <optional>
@@ -44,7 +46,18 @@ constexpr double kLongestFrame = 0.25;
 
 // The start scene named on the command line: a build index or a name.
 bool startScene(const std::string& text, int& index, std::string& error) {
-    const engine::BuildList list = engine::SceneManager::buildList();
+    // Read here rather than through the scene manager, so that a damaged
+    // list is said once, as what it is, and not blamed on --scene.
+    std::vector<std::string> faults;
+    const engine::BuildList list = engine::BuildList::read(engine::ContentPaths::root(), faults);
+    if (!faults.empty()) {
+        error = "the build list can't be used:";
+        for (const auto& f : faults) {
+            error += "\n  " + f;
+            engine::Log::warning(f);  // on the log file too; stderr gets `error`
+        }
+        return false;
+    }
     if (text.empty()) {
         index = 0;
         return true;
@@ -55,7 +68,7 @@ bool startScene(const std::string& text, int& index, std::string& error) {
                                                                                          : list.byName(text);
     if (!e) {
         error = "--scene: \"" + text + "\" is not in the build list (0 to " +
-                std::to_string(engine::SceneManager::sceneCountInBuildSettings() - 1) + " or a scene name)";
+                std::to_string(list.count() - 1) + " or a scene name)";
         return false;
     }
     index = e->index;
@@ -63,14 +76,12 @@ bool startScene(const std::string& text, int& index, std::string& error) {
 }
 
 bool readScript(const std::string& path, ScriptParse& parse, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "--script: cannot read " + path;
+    const engine::FileRead read = engine::readTextFile(path);
+    if (read.status != engine::FileReadStatus::Ok) {
+        error = "--script: cannot read " + path + ": " + read.problem;
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    parse = parseScript(text.str(), path);
+    parse = parseScript(read.text, path);
     return true;
 }
 
@@ -298,8 +309,12 @@ void GameRun::loop() {
         if (sound_) sound_->setPaused(!window_->focused());
         engine::Screen::setNative(window_->width(), window_->height());
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double dt =
-            std::min(kLongestFrame, static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
+        // A scripted session steps the fixed frame time in the window too, so
+        // what it checks happens at the same game time however busy the
+        // machine is; a player's game follows the clock.
+        const double dt = runner_ ? options_.dt
+                                  : std::min(kLongestFrame, static_cast<double>(now - last) /
+                                                                static_cast<double>(SDL_GetPerformanceFrequency()));
         last = now;
         world_.step(dt);
         drawFrame(frame);

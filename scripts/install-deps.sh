@@ -2,6 +2,9 @@
 # Installs the Debian packages Hero Rescue needs to build, test and run.
 # Idempotent: quiet when everything is present; updates the package index
 # itself only when something is missing.
+#
+#   install-deps.sh [--with-fuzz]   (--with-fuzz: also clang and its libFuzzer
+#                                     runtime, for scripts/fuzz.sh and CI)
 set -euo pipefail
 
 packages=(
@@ -12,6 +15,12 @@ packages=(
   libgl1-mesa-dri xvfb xauth
   python3
 )
+if [[ ${1:-} == --with-fuzz ]]; then
+  packages+=(clang libclang-rt-14-dev)
+elif [[ $# -gt 0 ]]; then
+  echo "usage: install-deps.sh [--with-fuzz]" >&2
+  exit 2
+fi
 
 missing=()
 for p in "${packages[@]}"; do

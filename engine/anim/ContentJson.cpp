@@ -1,10 +1,9 @@
 #include "engine/anim/ContentJson.h"
 
-#include "engine/io/ContentPaths.h"
 #include "engine/io/ContentNote.h"
-
-#include <fstream>
-#include <sstream>
+#include "engine/io/ContentPaths.h"
+#include "engine/io/JsonText.h"
+#include "engine/io/TextFile.h"
 
 namespace engine {
 
@@ -13,24 +12,26 @@ std::filesystem::path animationContentDir() { return ContentPaths::root() / "ani
 std::string contentLabel(const std::filesystem::path& file) { return ContentPaths::label(file, ContentPaths::root()); }
 
 std::optional<nlohmann::json> readContentJson(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const FileRead read = readTextFile(file);
+    if (read.status == FileReadStatus::Missing) {
         error = contentLabel(file) + ": is missing";
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, true, true);
-        if (std::string bad; !takeNote(j, bad)) {
-            error = contentLabel(file) + ": " + bad;
-            return std::nullopt;
-        }
-        return j;
-    } catch (const nlohmann::json::parse_error& e) {
-        error = contentLabel(file) + ": not valid JSON: " + e.what();
+    if (read.status != FileReadStatus::Ok) {
+        error = contentLabel(file) + ": can't be read: " + read.problem;
         return std::nullopt;
     }
+    std::string problem;
+    auto parsed = parseJsonText(read.text, problem);
+    if (!parsed) {
+        error = contentLabel(file) + ": not valid JSON: " + problem;
+        return std::nullopt;
+    }
+    if (std::string bad; !takeNote(*parsed, bad)) {
+        error = contentLabel(file) + ": " + bad;
+        return std::nullopt;
+    }
+    return parsed;
 }
 
 }  // namespace engine

@@ -5,15 +5,16 @@
 #include "engine/audio/ClipSynth.h"
 #include "engine/audio/WavFile.h"
 #include "engine/io/ContentPaths.h"
+#include "engine/io/JsonText.h"
+#include "engine/io/TextFile.h"
 #include "engine/platform/Log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <optional>
 #include <set>
-#include <sstream>
 
 namespace engine {
 
@@ -53,23 +54,20 @@ void refresh(Library& lib) {
     lib.table = json::object();
     lib.tableError.clear();
     const auto file = audioDir() / "clips.json";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return;  // no table: only files and added clips
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        json j = json::parse(text.str(), nullptr, true, true);
-        std::string badNote;
-        if (!j.is_object()) {
-            lib.tableError = label(file) + ": expected an object of clip recipes by name";
-        } else if (!takeNote(j, badNote)) {
-            lib.tableError = label(file) + ": " + badNote;
-        } else {
-            lib.table = std::move(j);
-        }
-    } catch (const json::parse_error& e) {
-        lib.tableError = label(file) + ": not valid JSON: " + e.what();
-    }
+    const FileRead read = readTextFile(file);
+    if (read.status == FileReadStatus::Missing) return;  // no table: only files and added clips
+    std::string problem;
+    std::optional<json> j;
+    if (read.status != FileReadStatus::Ok)
+        lib.tableError = label(file) + ": can't be read: " + read.problem;
+    else if (!(j = parseJsonText(read.text, problem)))
+        lib.tableError = label(file) + ": not valid JSON: " + problem;
+    else if (!j->is_object())
+        lib.tableError = label(file) + ": expected an object of clip recipes by name";
+    else if (std::string badNote; !takeNote(*j, badNote))
+        lib.tableError = label(file) + ": " + badNote;
+    else
+        lib.table = std::move(*j);
     if (!lib.tableError.empty()) Log::error(lib.tableError);
 }
 
@@ -127,6 +125,8 @@ Library::Entry make(const Library& lib, std::string_view name) {
         e.error = "no audio clip \"" + key + "\" (not in " + tableFile + " and no " + label(file) + ")";
     } catch (const AudioFileError& err) {
         e.error = "audio clip \"" + key + "\": " + err.what();
+    } catch (const json::exception& err) {
+        e.error = tableFile + ": clip \"" + key + "\": " + err.what();
     }
     return e;
 }

@@ -17,6 +17,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/io/ContentPaths.h"
+#include "engine/io/JsonText.h"
+#include "engine/io/TextFile.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -27,8 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-// Deeper JSON than this is refused before anything walks it.
-constexpr int kMaxJsonDepth = 512;
+// Deeper JSON than this is refused while it is parsed, before anything walks it.
+constexpr int kMaxSceneDepth = 512;
 
 const std::vector<std::string> kObjectKeys = {"name",  "tag",        "layer",    "active",   "position", "rotation",
                                               "scale", "components", "children", "template", "overrides"};
@@ -101,76 +103,27 @@ std::vector<std::string> fieldNames(const TypeInfo& type) {
     return names;
 }
 
-bool readFile(const fs::path& file, std::string& out) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return false;
-    out = std::move(buffer).str();
+bool readFile(const fs::path& file, std::string& out, std::string& problem) {
+    FileRead read = readTextFile(file);
+    if (read.status != FileReadStatus::Ok) {
+        // Nothing more to say about a file that isn't there.
+        problem = read.status == FileReadStatus::Missing ? "" : ": " + read.problem;
+        return false;
+    }
+    out = std::move(read.text);
     return true;
 }
 
-// "line 3, column 7: <what the parser says>".
-std::string syntaxMessage(std::string_view text, const json::parse_error& e) {
-    std::string what = e.what();
-    const auto at = what.find("at line ");
-    if (at != std::string::npos) {
-        const auto colon = what.find(": ", at);
-        if (colon != std::string::npos) return what.substr(at + 3, colon - at - 3) + ": " + what.substr(colon + 2);
-    }
-    std::size_t line = 1, column = 1;
-    const std::size_t end = std::min<std::size_t>(e.byte, text.size());
-    for (std::size_t i = 0; i + 1 < end; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what;
-}
-
-// Whether brackets nest deeper than the limit, counted on the text (outside
-// strings and comments) so that nothing recursive ever meets such a value.
-bool tooDeep(std::string_view text) {
-    int depth = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"') {
-            for (++i; i < text.size() && text[i] != '"'; ++i)
-                if (text[i] == '\\') ++i;
-        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
-            while (i < text.size() && text[i] != '\n') ++i;
-        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-            const auto end = text.find("*/", i + 2);
-            i = end == std::string_view::npos ? text.size() : end + 1;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxJsonDepth) return true;
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return false;
-}
-
 bool parseJson(std::string_view text, const std::string& label, json& out, std::vector<std::string>& faults) {
-    if (tooDeep(text)) {
-        faults.push_back(label + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    JsonParseOptions options;
+    options.maxDepth = kMaxSceneDepth;
+    std::string problem;
+    auto parsed = parseJsonText(text, problem, options);
+    if (!parsed) {
+        faults.push_back(label + (problem.starts_with("line ") ? ": JSON syntax error at " : ": ") + problem);
         return false;
     }
-    try {
-        out = json::parse(text.data(), text.data() + text.size(), nullptr, true, true);
-    } catch (const json::parse_error& e) {
-        faults.push_back(label + ": JSON syntax error at " + syntaxMessage(text, e));
-        return false;
-    } catch (const std::exception& e) {
-        faults.push_back(label + ": the file can't be read as JSON: " + e.what());
-        return false;
-    }
+    out = std::move(*parsed);
     return true;
 }
 
@@ -416,11 +369,11 @@ GameObject* Session::fileTemplate(const std::string& name, const fs::path& file,
         return nullptr;
     }
     const std::string label = ContentPaths::label(file, root_);
-    std::string text;
+    std::string text, problem;
     json j;
     GameObject* made = nullptr;
-    if (!readFile(file, text))
-        fault(label + ": can't read the file");
+    if (!readFile(file, text, problem))
+        fault(label + ": can't read the file" + problem);
     else if (parseJson(text, label, j, faults))
         made = buildTemplate(j, label, name, "", nullptr, key);
     if (!made) {
@@ -905,11 +858,11 @@ SceneFileLoader::SceneFileLoader(World& world, std::filesystem::path contentRoot
 LoadReport SceneFileLoader::loadSceneFile(const std::filesystem::path& file) {
     const fs::path full = file.is_absolute() ? file : root_ / file;
     const std::string label = ContentPaths::label(full, root_);
-    std::string text;
-    if (!readFile(full, text)) {
+    std::string text, problem;
+    if (!readFile(full, text, problem)) {
         LoadReport report;
         report.ok = false;
-        report.faults.push_back(label + ": can't read the file");
+        report.faults.push_back(label + ": can't read the file" + problem);
         return report;
     }
     return loadSceneText(text, label);

@@ -1,5 +1,9 @@
 #include "engine/platform/Log.h"
 
+#include "engine/io/TextFile.h"
+
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <deque>
 #include <fstream>
@@ -43,13 +47,25 @@ void Log::write(LogLevel level, std::string_view line) {
     if (s.verbose || level == LogLevel::Error) std::cerr << prefix << text << '\n';
 }
 
-bool Log::attachFile(const std::string& path) {
+bool Log::attachFile(const std::string& path, std::string* problem) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     if (s.file.is_open()) s.file.close();
+    s.file.clear();
     if (path.empty()) return true;
+    // A named pipe would block the game until something reads it; a folder
+    // can't be opened at all.
+    std::string why;
+    if (!writableFilePlace(path, why)) {
+        if (problem) *problem = path + ": " + why;
+        return false;
+    }
     s.file.open(path, std::ios::app);
-    return s.file.is_open();
+    if (!s.file.is_open()) {
+        if (problem) *problem = fmt::format("{}: cannot be opened ({})", path, std::strerror(errno));
+        return false;
+    }
+    return true;
 }
 
 void Log::setVerbose(bool on) { state().verbose = on; }

@@ -26,8 +26,11 @@ public:
     template <typename... A>
     static void errorf(fmt::format_string<A...> f, A&&... a) { error(fmt::format(f, std::forward<A>(a)...)); }
 
-    // Where lines go. An empty path detaches the file.
-    static bool attachFile(const std::string& path);
+    // Where lines go. An empty path detaches the file. Only a regular file
+    // (or a new one) is appended to: on failure returns false with
+    // `problem` (when given) saying why, and lines go to memory and stderr
+    // only.
+    static bool attachFile(const std::string& path, std::string* problem = nullptr);
     static void setVerbose(bool on);
     static bool verbose();
 

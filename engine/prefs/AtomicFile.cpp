@@ -29,7 +29,8 @@ bool writeAll(int fd, std::string_view data) {
 }
 
 bool writeTemporary(const fs::path& tmp, std::string_view contents, std::string& error) {
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // O_NOFOLLOW: a link planted in the temporary file's place is not written through.
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         error = fmt::format("cannot create {}: {}", tmp.string(), lastError());
         return false;

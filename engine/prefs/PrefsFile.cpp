@@ -1,13 +1,15 @@
 #include "engine/prefs/PrefsFile.h"
 
+#include "engine/io/JsonText.h"
+#include "engine/io/TextFile.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
-#include <fstream>
 #include <limits>
-#include <iterator>
 #include <string_view>
 #include <system_error>
 
@@ -18,8 +20,11 @@ using nlohmann::json;
 namespace {
 
 // A key quoted as JSON, safe to show on the log whatever it holds.
-std::string quoted(const std::string& key) {
-    return json(key).dump(-1, ' ', false, json::error_handler_t::replace);
+std::string quoted(const std::string& key) { return quoteShort(key); }
+
+// A key or text as it goes into the file (the store holds only UTF-8).
+void appendQuoted(std::string& out, const std::string& text) {
+    out += json(text).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 // "an array", "a string", ... for messages.
@@ -38,7 +43,10 @@ std::string kindOf(const json& v) {
 // readable ("0.1" rather than "0.10000000149011612"); the exact double is
 // the fallback should the short form ever not round-trip.
 json floatValue(float f) {
-    const double shortForm = std::stod(fmt::format("{}", f));
+    // strtod, not stod: a subnormal float reads back with ERANGE set, which
+    // stod would throw for.
+    const std::string text = fmt::format("{}", f);
+    const double shortForm = std::strtod(text.c_str(), nullptr);
     if (static_cast<float>(shortForm) == f && std::signbit(shortForm) == std::signbit(f)) return shortForm;
     return static_cast<double>(f);
 }
@@ -68,7 +76,7 @@ bool decodeInt(const std::string& key, const json& v, std::map<std::string, int>
         return true;
     }
     if (v.is_number_float())
-        problem = fmt::format("ints: {} is {}, not a whole number", quoted(key), v.dump());
+        problem = fmt::format("ints: {} is {}, not a whole number", quoted(key), describeJson(v));
     else
         problem = fmt::format("ints: {} is {}, not an integer", quoted(key), kindOf(v));
     return false;
@@ -81,7 +89,7 @@ bool decodeFloat(const std::string& key, const json& v, std::map<std::string, fl
     }
     const double d = v.get<double>();
     if (!std::isfinite(d) || std::fabs(d) >= kFloatOverflow) {
-        problem = fmt::format("floats: {} is {}, outside the float range", quoted(key), v.dump());
+        problem = fmt::format("floats: {} is {}, outside the float range", quoted(key), describeJson(v));
         return false;
     }
     out.emplace(key, static_cast<float>(d));
@@ -116,16 +124,44 @@ bool decodeSection(const json& root, const char* name, Map& out, Decode decode, 
 
 }  // namespace
 
+namespace {
+
+// Written key by key in the order of the maps, so that saving takes time in
+// proportion to the number of keys; the layout is that of a JSON dump
+// indented by 2.
+template <typename Map, typename Write>
+void appendSection(std::string& out, const char* name, const Map& map, Write writeValue, bool last) {
+    out += "  \"";
+    out += name;
+    out += "\": ";
+    if (map.empty()) {
+        out += "{}";
+    } else {
+        out += "{\n";
+        bool first = true;
+        for (const auto& [k, v] : map) {
+            if (!first) out += ",\n";
+            first = false;
+            out += "    ";
+            appendQuoted(out, k);
+            out += ": ";
+            writeValue(out, v);
+        }
+        out += "\n  }";
+    }
+    out += last ? "\n" : ",\n";
+}
+
+}  // namespace
+
 std::string encodePrefs(const PrefsData& data) {
-    nlohmann::ordered_json root;
-    root["version"] = kPrefsFileVersion;
-    auto& ints = root["ints"] = nlohmann::ordered_json::object();
-    for (const auto& [k, v] : data.ints) ints[k] = v;
-    auto& floats = root["floats"] = nlohmann::ordered_json::object();
-    for (const auto& [k, v] : data.floats) floats[k] = floatValue(v);
-    auto& texts = root["texts"] = nlohmann::ordered_json::object();
-    for (const auto& [k, v] : data.texts) texts[k] = v;
-    return root.dump(2) + "\n";
+    std::string out;
+    out += "{\n  \"version\": " + std::to_string(kPrefsFileVersion) + ",\n";
+    appendSection(out, "ints", data.ints, [](std::string& o, int v) { o += std::to_string(v); }, false);
+    appendSection(out, "floats", data.floats, [](std::string& o, float v) { o += floatValue(v).dump(); }, false);
+    appendSection(out, "texts", data.texts, [](std::string& o, const std::string& v) { appendQuoted(o, v); }, true);
+    out += "}\n";
+    return out;
 }
 
 std::optional<PrefsData> decodePrefs(std::string_view text, std::string& problem) {
@@ -133,17 +169,14 @@ std::optional<PrefsData> decodePrefs(std::string_view text, std::string& problem
         problem = "the file is empty";
         return std::nullopt;
     }
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        // Drop nlohmann's "[json.exception.parse_error.101] " tag.
-        if (const auto close = what.find("] "); what.starts_with("[json.") && close != std::string::npos)
-            what.erase(0, close + 2);
-        problem = "not valid JSON (" + what + ")";
+    JsonParseOptions options;
+    options.comments = false;
+    auto parsed = parseJsonText(text, problem, options);
+    if (!parsed) {
+        problem = "not valid JSON (" + problem + ")";
         return std::nullopt;
     }
+    const json& root = *parsed;
     if (!root.is_object()) {
         problem = fmt::format("the top level is {}, not an object", kindOf(root));
         return std::nullopt;
@@ -160,7 +193,7 @@ std::optional<PrefsData> decodePrefs(std::string_view text, std::string& problem
         return std::nullopt;
     }
     if (!version->is_number_integer() || version->get<std::int64_t>() != kPrefsFileVersion) {
-        problem = fmt::format("\"version\" is {}, only {} is understood", version->dump(), kPrefsFileVersion);
+        problem = fmt::format("\"version\" is {}, only {} is understood", describeJson(*version), kPrefsFileVersion);
         return std::nullopt;
     }
     PrefsData data;
@@ -172,27 +205,29 @@ std::optional<PrefsData> decodePrefs(std::string_view text, std::string& problem
 
 PrefsFileRead readPrefsFile(const fs::path& file) {
     PrefsFileRead result;
-    std::error_code ec;
-    const auto status = fs::status(file, ec);
-    if (!fs::exists(status)) return result;  // Missing
-    result.state = PrefsFileRead::State::Damaged;
-    if (!fs::is_regular_file(status)) {
-        result.problem = "it is not a regular file";
-        return result;
+    FileRead read = readTextFile(file);
+    switch (read.status) {
+        case FileReadStatus::Missing: return result;
+        case FileReadStatus::NotRegular:
+            // Something else in the file's place is no save at all: it is
+            // moved aside like a damaged file.
+            result.state = PrefsFileRead::State::Damaged;
+            result.problem = read.problem;
+            return result;
+        case FileReadStatus::Unreadable:
+        case FileReadStatus::TooLarge:
+            // The save may be fine; it just can't be read now.
+            result.state = PrefsFileRead::State::Unreadable;
+            result.problem = read.problem;
+            return result;
+        case FileReadStatus::Ok: break;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        result.problem = fmt::format("it cannot be opened ({})", std::error_code(errno, std::generic_category()).message());
-        return result;
-    }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        result.problem = "it cannot be read";
-        return result;
-    }
-    if (auto data = decodePrefs(text, result.problem)) {
+    result.bytes = read.text.size();
+    if (auto data = decodePrefs(read.text, result.problem)) {
         result.state = PrefsFileRead::State::Good;
         result.data = std::move(*data);
+    } else {
+        result.state = PrefsFileRead::State::Damaged;
     }
     return result;
 }

@@ -112,7 +112,9 @@ void PrefsStore::persist() {
     auto backup = file_;
     backup += ".bak";
     std::string error;
-    if (replaceFileAtomically(file_, encodePrefs(data_), backup, error)) {
+    // A linked prefs.json is replaced at the file it points to, so the link stays.
+    const auto& target = writeTarget_.empty() ? file_ : writeTarget_;
+    if (replaceFileAtomically(target, encodePrefs(data_), backup, error)) {
         if (lastWriteFailed_) Log::infof("preferences: saving to {} works again", file_.string());
         lastWriteFailed_ = false;
         return;

@@ -21,6 +21,7 @@ enum class PrefsOpenResult {
     Loaded,               // prefs.json read as it is
     RecoveredFromBackup,  // prefs.json damaged or missing, prefs.json.bak used
     StartedFresh,         // nothing usable: empty store, damaged files kept aside
+    Unreadable,           // a save is there but cannot be read: empty store, nothing written this session
 };
 
 class PrefsStore {
@@ -50,6 +51,11 @@ public:
     PrefsOpenResult openResult() const { return openResult_; }
     bool fileBacked() const { return !file_.empty(); }
     const std::filesystem::path& filePath() const { return file_; }  // empty in memory
+    // Where saves go: filePath(), or the file it links to.
+    const std::filesystem::path& writePath() const { return writeTarget_; }
+    // False when this session keeps changes in memory only (a file that
+    // must not be overwritten is in the way).
+    bool savesEnabled() const { return fileBacked() && !writesDisabled_; }
     bool lastWriteFailed() const { return lastWriteFailed_; }
 
 private:
@@ -57,9 +63,11 @@ private:
 
     PrefsData data_;
     std::filesystem::path file_;
+    std::filesystem::path writeTarget_;  // file_ or, when it is a link, the file it points to
     PrefsOpenResult openResult_ = PrefsOpenResult::FirstRun;
-    // Set when a damaged file could not be moved aside: saving would
-    // overwrite it, so changes stay in memory for this session.
+    // Set when a damaged file could not be moved aside, or a save could not
+    // be read: saving would overwrite it, so changes stay in memory for this
+    // session.
     bool writesDisabled_ = false;
     bool lastWriteFailed_ = false;
 };

@@ -1,14 +1,10 @@
 #include "engine/reflect/FieldCodec.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace engine {
-
-std::string describeJson(const json& v) {
-    std::string s = v.dump();
-    if (s.size() > 60) s = s.substr(0, 57) + "...";
-    return s;
-}
 
 bool parseFloatArray(const json& v, float* out, int n, std::string& error) {
     if (!v.is_array() || static_cast<int>(v.size()) != n) {
@@ -21,8 +17,8 @@ bool parseFloatArray(const json& v, float* out, int n, std::string& error) {
             return false;
         }
         double d = v[static_cast<std::size_t>(i)].get<double>();
-        if (!std::isfinite(d)) {
-            error = "number is not finite";
+        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+            error = "number " + describeJson(v[static_cast<std::size_t>(i)]) + " is outside the float range";
             return false;
         }
         out[i] = static_cast<float>(d);

@@ -3,6 +3,7 @@
 // when a hierarchy is copied, and read back as JSON.
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/io/JsonText.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -31,7 +32,6 @@ struct HasEnumTable : std::false_type {};
 template <typename T>
 struct HasEnumTable<T, std::void_t<decltype(hrEnumTable(static_cast<T*>(nullptr)))>> : std::true_type {};
 
-std::string describeJson(const json& v);
 bool parseColor(const json& v, glm::vec4& out, std::string& error);
 bool parseFloatArray(const json& v, float* out, int n, std::string& error);
 
@@ -79,8 +79,8 @@ struct FieldCodec<float> {
     static bool load(float& out, const json& v, LoadContext& ctx) {
         if (v.is_number()) {
             double d = v.get<double>();
-            if (!std::isfinite(d)) {
-                ctx.error("number is not finite");
+            if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+                ctx.error("number " + describeJson(v) + " is outside the float range");
                 return false;
             }
             out = static_cast<float>(d);

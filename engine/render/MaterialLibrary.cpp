@@ -1,13 +1,13 @@
 #include "engine/render/MaterialLibrary.h"
 #include "engine/io/ContentNote.h"
 
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "engine/io/ContentPaths.h"
+#include "engine/io/JsonText.h"
+#include "engine/io/TextFile.h"
 #include "engine/platform/Log.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/render/TextureLibrary.h"
@@ -32,7 +32,8 @@ void readContentOnce() {
     if (s.contentRead) return;
     s.contentRead = true;
     const std::filesystem::path file = ContentPaths::root() / "materials.json";
-    if (!std::filesystem::exists(file)) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
         Log::infof("no material library at {}", file.string());
         return;
     }
@@ -127,9 +128,15 @@ MaterialPtr materialFromJson(std::string name, const json& e, std::vector<std::s
 std::vector<std::string> Materials::loadText(std::string_view text, std::string_view label) {
     readContentOnce();  // what is read here goes over the content file's entries
     std::vector<std::string> faults;
-    json doc = json::parse(text.begin(), text.end(), nullptr, false, true);
-    if (doc.is_discarded() || !doc.is_object()) {
-        faults.push_back(std::string(label) + ": not a JSON object of materials by name");
+    std::string problem;
+    auto parsed = parseJsonText(text, problem);
+    if (!parsed) {
+        faults.push_back(std::string(label) + ": not valid JSON: " + problem);
+        return faults;
+    }
+    json& doc = *parsed;
+    if (!doc.is_object()) {
+        faults.push_back(std::string(label) + ": not a JSON object of materials by name, got " + describeJson(doc));
         return faults;
     }
     if (std::string bad; !takeNote(doc, bad)) faults.push_back(std::string(label) + ": " + bad);
@@ -143,12 +150,10 @@ std::vector<std::string> Materials::loadText(std::string_view text, std::string_
 }
 
 std::vector<std::string> Materials::loadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
     const std::string label = ContentPaths::label(file, ContentPaths::root());
-    if (!in) return {label + ": can't be read"};
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return loadText(buffer.str(), label);
+    const FileRead read = readTextFile(file);
+    if (read.status != FileReadStatus::Ok) return {label + ": can't be read: " + read.problem};
+    return loadText(read.text, label);
 }
 
 MaterialPtr Materials::find(std::string_view name) {

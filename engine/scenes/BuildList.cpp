@@ -1,11 +1,11 @@
 #include "engine/scenes/BuildList.h"
 #include "engine/io/ContentNote.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/io/ContentPaths.h"
+#include "engine/io/JsonText.h"
+#include "engine/io/TextFile.h"
 #include "engine/reflect/FieldCodec.h"
 
 namespace engine {
@@ -16,33 +16,36 @@ using nlohmann::json;
 BuildList BuildList::read(const fs::path& contentRoot, std::vector<std::string>& faults) {
     BuildList list;
     const fs::path file = contentRoot / "scenes" / ContentPaths::kBuildListFile;
+    const FileRead read = readTextFile(file);
+    if (read.status != FileReadStatus::Ok) {
+        faults.push_back(ContentPaths::label(file, contentRoot) + ": can't read the file: " + read.problem);
+        return list;
+    }
+    return fromText(read.text, contentRoot, faults);
+}
+
+BuildList BuildList::fromText(std::string_view text, const fs::path& contentRoot, std::vector<std::string>& faults) {
+    BuildList list;
+    const fs::path file = contentRoot / "scenes" / ContentPaths::kBuildListFile;
     const std::string label = ContentPaths::label(file, contentRoot);
     const std::size_t before = faults.size();
     auto fault = [&](const std::string& what) { faults.push_back(label + ": " + what); };
-
-    std::ifstream in(file, std::ios::binary);
+    std::string problem;
+    auto parsed = parseJsonText(text, problem);
+    if (!parsed) {
+        fault("not valid JSON: " + problem);
+        return list;
+    }
+    json& j = *parsed;
     std::error_code ec;
-    if (!in || !fs::is_regular_file(file, ec)) {
-        fault("can't read the file");
-        return list;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    json j;
-    try {
-        j = json::parse(text.str(), nullptr, true, true);
-    } catch (const json::parse_error& e) {
-        fault(std::string("JSON syntax error: ") + e.what());
-        return list;
-    }
-    const json* scenes = j.is_object() && j.contains("scenes") ? &j["scenes"] : nullptr;
+    const json* scenes = j.is_object() && j.contains("scenes") ? &j.at("scenes") : nullptr;
     if (!scenes || !scenes->is_array()) {
         fault("expected {\"scenes\": [{\"index\", \"name\", \"file\"}, ...]}");
         return list;
     }
     if (std::string bad; !takeNote(j, bad)) fault(bad);
     for (auto it = j.begin(); it != j.end(); ++it)
-        if (it.key() != "scenes") fault("unknown key \"" + it.key() + "\"");
+        if (it.key() != "scenes") fault("unknown key " + quoteShort(it.key()));
 
     for (std::size_t i = 0; i < scenes->size(); ++i) {
         const json& e = (*scenes)[i];
@@ -53,21 +56,21 @@ BuildList BuildList::read(const fs::path& contentRoot, std::vector<std::string>&
         }
         for (auto it = e.begin(); it != e.end(); ++it)
             if (it.key() != "index" && it.key() != "name" && it.key() != "file")
-                fault(at + "unknown key \"" + it.key() + "\"");
+                fault(at + "unknown key " + quoteShort(it.key()));
         SceneEntry entry;
-        const json* index = e.contains("index") ? &e["index"] : nullptr;
+        const json* index = e.contains("index") ? &e.at("index") : nullptr;
         if (!index || !index->is_number_integer() || index->get<long long>() != static_cast<long long>(i))
             fault(at + "index: expected " + std::to_string(i) + " (scenes are listed in build order), got " +
                   (index ? describeJson(*index) : std::string("nothing")));
         entry.index = static_cast<int>(i);
-        const json* name = e.contains("name") ? &e["name"] : nullptr;
+        const json* name = e.contains("name") ? &e.at("name") : nullptr;
         if (!name || !name->is_string() || name->get_ref<const std::string&>().empty()) {
             fault(at + "name: expected a scene name, got " + (name ? describeJson(*name) : std::string("nothing")));
         } else {
             entry.name = name->get<std::string>();
             if (list.byName(entry.name)) fault(at + "name: \"" + entry.name + "\" is listed twice");
         }
-        const json* f = e.contains("file") ? &e["file"] : nullptr;
+        const json* f = e.contains("file") ? &e.at("file") : nullptr;
         if (!f || !f->is_string() || f->get_ref<const std::string&>().empty()) {
             fault(at + "file: expected a file below scenes/, got " + (f ? describeJson(*f) : std::string("nothing")));
         } else {

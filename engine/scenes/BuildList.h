@@ -22,6 +22,9 @@ public:
     // Reads the list under `contentRoot`. With any fault the list is empty
     // and `faults` says why ("scenes/build.json: scenes[2]: name: ...").
     static BuildList read(const std::filesystem::path& contentRoot, std::vector<std::string>& faults);
+    // The same from the file's text (scene files are still looked for under `contentRoot`).
+    static BuildList fromText(std::string_view text, const std::filesystem::path& contentRoot,
+                              std::vector<std::string>& faults);
 
     const std::vector<SceneEntry>& scenes() const { return scenes_; }
     int count() const { return static_cast<int>(scenes_.size()); }

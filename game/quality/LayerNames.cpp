@@ -3,23 +3,21 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
+#include "engine/io/JsonText.h"
+#include "engine/io/TextFile.h"
 #include "game/Layer.h"
 
 namespace game {
 
 LayerNames LayerNames::fromFile(const std::filesystem::path& file, std::vector<std::string>& faults) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        faults.push_back(fmt::format("{}: the layer table cannot be read", file.string()));
+    const engine::FileRead read = engine::readTextFile(file);
+    if (read.status != engine::FileReadStatus::Ok) {
+        faults.push_back(fmt::format("{}: the layer table cannot be read: {}", file.string(), read.problem));
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return fromText(text.str(), file.filename().string(), faults);
+    return fromText(read.text, file.filename().string(), faults);
 }
 
 LayerNames LayerNames::shipped(const std::filesystem::path& contentRoot, std::vector<std::string>& faults) {
@@ -28,13 +26,13 @@ LayerNames LayerNames::shipped(const std::filesystem::path& contentRoot, std::ve
 
 LayerNames LayerNames::fromText(std::string_view text, std::string_view label, std::vector<std::string>& faults) {
     LayerNames out;
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::json::exception& e) {
-        faults.push_back(fmt::format("{}: not readable JSON: {}", label, e.what()));
+    std::string problem;
+    const auto parsed = engine::parseJsonText(text, problem);
+    if (!parsed) {
+        faults.push_back(fmt::format("{}: not readable JSON: {}", label, problem));
         return out;
     }
+    const nlohmann::json& doc = *parsed;
     if (!doc.is_object() || !doc.contains("layers") || !doc["layers"].is_array()) {
         faults.push_back(fmt::format("{}: expected {{\"layers\": [32 names]}}", label));
         return out;
@@ -45,7 +43,7 @@ LayerNames LayerNames::fromText(std::string_view text, std::string_view label, s
     std::set<std::string> seen;
     for (std::size_t i = 0; i < list.size() && i < static_cast<std::size_t>(kCount); ++i) {
         if (!list[i].is_string()) {
-            faults.push_back(fmt::format("{}: layers[{}]: expected a text, got {}", label, i, list[i].dump()));
+            faults.push_back(fmt::format("{}: layers[{}]: expected a text, got {}", label, i, engine::describeJson(list[i])));
             continue;
         }
         std::string name = list[i].get<std::string>();

@@ -1,6 +1,7 @@
 #include "packages/analytics/AnalyticsService.h"
 
 #include "engine/core/World.h"
+#include "engine/io/TextFile.h"
 #include "engine/platform/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -43,6 +44,16 @@ bool AnalyticsService::attachDataDir(const std::filesystem::path& dataDir) {
     detach();
     path_ = dataDir / kFileName;
     failureReported_ = false;
+    return openFile();
+}
+
+bool AnalyticsService::openFile() {
+    // Only a regular file is appended to: a named pipe in its place would
+    // block the game until something reads it.
+    if (std::string why; !writableFilePlace(path_, why)) {
+        reportWriteFailure(why);
+        return false;
+    }
     file_.open(path_, std::ios::app | std::ios::binary);
     if (!file_) {
         reportWriteFailure(std::strerror(errno));
@@ -69,8 +80,7 @@ void AnalyticsService::writeLine(double t, std::string_view name) {
         // Try again (the disk may have room now); say so only once.
         file_.close();
         file_.clear();
-        file_.open(path_, std::ios::app | std::ios::binary);
-        if (!file_) return reportWriteFailure(std::strerror(errno));
+        if (!openFile()) return;
     }
     nlohmann::ordered_json line;
     line["t"] = std::round(t * 1000.0) / 1000.0;

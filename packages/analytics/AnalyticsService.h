@@ -64,6 +64,7 @@ public:
 private:
     void writeLine(double t, std::string_view name);
     void reportWriteFailure(const std::string& why);
+    bool openFile();
 
     std::string sessionId_;
     std::vector<AnalyticsEvent> events_;

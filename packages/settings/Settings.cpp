@@ -1,5 +1,7 @@
 #include "packages/settings/Settings.h"
 
+#include "engine/io/JsonText.h"
+#include "engine/io/TextFile.h"
 #include "engine/platform/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -9,8 +11,6 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "packages/Layer.h"
 
@@ -59,25 +59,11 @@ std::string numberText(double v) {
     return fmt::format("{}", v);
 }
 
-const char* jsonKind(const nlohmann::json& v) {
+const char* valueKind(const nlohmann::json& v) {
     if (v.is_object()) return "an object";
     if (v.is_array()) return "a list";
     if (v.is_null()) return "null";
     return "a value";
-}
-
-// Line and column (from 1) of a byte offset, for messages about damaged files.
-std::pair<int, int> lineAndColumn(std::string_view text, std::size_t byte) {
-    int line = 1, col = 1;
-    for (std::size_t i = 0; i < text.size() && i + 1 < byte; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            col = 1;
-        } else {
-            ++col;
-        }
-    }
-    return {line, col};
 }
 
 }  // namespace
@@ -85,37 +71,35 @@ std::pair<int, int> lineAndColumn(std::string_view text, std::size_t byte) {
 Settings Settings::loadFromDataDir(const std::filesystem::path& dataDir) { return loadFile(dataDir / "settings.json"); }
 
 Settings Settings::loadFile(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
+    const engine::FileRead read = engine::readTextFile(file, kMaxFileBytes);
+    if (read.status == engine::FileReadStatus::Missing) {
         Log::infof("Settings: no {}; using defaults", file.string());
         return Settings();
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    if (read.status != engine::FileReadStatus::Ok) {
         Settings s;
         s.damaged_ = true;
-        Log::warningf("Settings: cannot read {}; using defaults for every setting", file.string());
+        Log::warningf("Settings: cannot read {}: {}; using defaults for every setting", file.string(), read.problem);
         return s;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    return parse(read.text, file.string());
 }
 
 Settings Settings::parse(std::string_view text, std::string_view source) {
     Settings s;
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        // The parser's own message quotes the text it read, which may be a
-        // secret: only the place is reported.
-        const auto [line, col] = lineAndColumn(text, e.byte);
+    // The parser's own message quotes the text it read, which may be a
+    // secret: only the place is reported.
+    engine::JsonParseOptions options;
+    options.comments = false;
+    options.quoteInput = false;
+    std::string problem;
+    auto parsed = engine::parseJsonText(text, problem, options);
+    if (!parsed) {
         s.damaged_ = true;
-        Log::warningf("Settings: {}: not valid JSON (line {}, column {}); using defaults for every setting", source,
-                      line, col);
+        Log::warningf("Settings: {}: {}; using defaults for every setting", source, problem);
         return s;
     }
+    const nlohmann::json& doc = *parsed;
     if (!doc.is_object()) {
         s.damaged_ = true;
         Log::warningf("Settings: {}: expected one JSON object of settings, got {}; using defaults for every setting",
@@ -132,7 +116,7 @@ Settings Settings::parse(std::string_view text, std::string_view source) {
             s.file_[key] = v.get<std::string>();
         else
             Log::warningf("Settings: {}: \"{}\": expected a text, a number or true/false, got {}; ignored", source, key,
-                          jsonKind(v));
+                          valueKind(v));
     }
     std::string listed;
     for (const auto& [key, v] : s.file_) listed += (listed.empty() ? "" : ", ") + key + "=" + s.shown(key);

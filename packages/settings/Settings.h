@@ -32,6 +32,8 @@ public:
     // skipped.
     static Settings loadFromDataDir(const std::filesystem::path& dataDir);
     static Settings loadFile(const std::filesystem::path& file);
+    // A settings file is a few lines; anything larger is refused unread.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
     // The same from text; `source` names it in messages.
     static Settings parse(std::string_view text, std::string_view source);
 

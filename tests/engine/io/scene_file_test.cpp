@@ -342,6 +342,8 @@ TEST_F(SceneFileTest, EveryFaultIsNamedAndTheFileIsRefusedWhole) {
         {R"({"objects": [{"name": "Robot", "components": [{"type": "Stop"}]}]})", "\"Stop\" is not a component type"},
         {R"({"objects": [{"name": "Robot", "components": [{"type": "Transform"}]}]})",
          "every object has its Transform"},
+        {R"({"objects": [{"name": "Robot", "position": [1e39, 0, 0]}]})", "number 1e+39 is outside the float range"},
+        {R"({"objects": [{"name": "Robot", "position": [1e400, 0, 0]}]})", "number overflow parsing '1e400'"},
         {R"({"objects": [{"name": "Robot", "components": [{"type": "Crane", "add": true}]}]})",
          "unknown key \"add\" (\"add\" belongs in overrides)"},
         {R"({"objects": [{"name": "Robot", "components": [{"type": "Crane", "fields": {"speed": "fast"}}]}]})",

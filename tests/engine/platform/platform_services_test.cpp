@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <sys/stat.h>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -207,4 +208,25 @@ TEST(Network, ReachabilityIsASettingStartingOnTheLocalNetwork) {
         EXPECT_EQ(Network::parse(Network::name(r)), r);
     }
     EXPECT_EQ(Network::parse("wifi"), std::nullopt);
+}
+
+TEST(Log, OnlyARegularFileIsAttachedAndTheReasonIsGiven) {
+    TestTempDir tmp;
+    const auto pipe = tmp.path() / "pipe-log.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);  // a plain open for writing would wait for a reader
+    std::filesystem::create_directory(tmp.path() / "folder-log.txt");
+    struct Case {
+        std::filesystem::path file;
+        const char* says;
+    };
+    for (const Case& c : {Case{pipe, "is a named pipe"}, Case{tmp.path() / "folder-log.txt", "is a folder"}}) {
+        std::string problem;
+        EXPECT_FALSE(Log::attachFile(c.file.string(), &problem));
+        EXPECT_EQ(problem, c.file.string() + ": it " + c.says + ", not a regular file");
+    }
+    std::string problem;
+    EXPECT_TRUE(Log::attachFile((tmp.path() / "log.txt").string(), &problem)) << problem;
+    Log::info("written");
+    Log::attachFile("");
+    EXPECT_TRUE(std::filesystem::file_size(tmp.path() / "log.txt") > 0);
 }

@@ -2,6 +2,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsFile.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/AtomicFile.h"
 #include "../../support/test_temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include <iterator>
 #include <limits>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -204,6 +207,11 @@ TEST_F(PrefsFileTest, DamagedMainFileIsReportedKeptAsideAndTheBackupUsed) {
         {"section missing", R"({"version": 1, "ints": {}, "floats": {}})", "\"texts\" is missing"},
         {"section wrong", R"({"version": 1, "ints": [], )" + tail + "}", "\"ints\" is an array"},
         {"unknown entry", R"({"version": 1, "extra": 0, "ints": {}, )" + tail + "}", "unknown entry \"extra\""},
+        {"number overflow", R"({"version": 1, "ints": {}, "floats": {"a": 1e400}, "texts": {}})", "number overflow"},
+        {"too deep", R"({"version": )" + std::string(100000, '[') + std::string(100000, ']') + ", " + tail + "}",
+         "nested deeper than"},
+        {"version a deep list", R"({"version": )" + std::string(200, '[') + std::string(200, ']') + ", " + tail + "}",
+         "\"version\" is [[[["},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -221,6 +229,7 @@ TEST_F(PrefsFileTest, DamagedMainFileIsReportedKeptAsideAndTheBackupUsed) {
         EXPECT_EQ(s->GetInt("Coins"), 100);
         EXPECT_TRUE(Log::contains((dir / "prefs.json").string() + " is damaged")) << Log::lines().front();
         EXPECT_TRUE(Log::contains(c.logNames)) << Log::lines().front();
+        for (const auto& line : Log::lines()) EXPECT_LT(line.size(), 400u) << "a bad value is described, not dumped";
 
         const auto aside = damagedCopies(dir, "prefs.json");
         ASSERT_EQ(aside.size(), 1u);
@@ -307,4 +316,121 @@ TEST(PlayerPrefs, UsesTheCurrentStoreElseTheProcessWideOne) {
     EXPECT_EQ(PlayerPrefs::GetInt("Mode"), 2);
     EXPECT_FALSE(PlayerPrefs::HasKey("Mode_Name"));
     PlayerPrefs::DeleteAll();
+}
+
+TEST_F(PrefsFileTest, DamagedBackupWithNoMainFileIsKeptAsideNotLoaded) {
+    writeText(file("prefs.json.bak"), R"({"version": 1, "ints": {}, "floats": {"a": 1e400}, "texts": {}})");
+    auto s = PrefsStore::open(tmp.path());
+    EXPECT_EQ(s->openResult(), PrefsOpenResult::StartedFresh);
+    EXPECT_TRUE(Log::contains("number overflow"));
+    EXPECT_EQ(damagedCopies(tmp.path(), "prefs.json.bak").size(), 1u);
+}
+
+// A save that is there but can't be read is not damaged: it stays as it is,
+// its older backup is not loaded over it, and nothing is saved this session.
+TEST_F(PrefsFileTest, SaveThatCannotBeOpenedIsLeftAloneAndNothingIsSavedOverIt) {
+    struct Case {
+        const char* what;
+        void (*makeUnreadable)(const fs::path& dir);
+    };
+    std::vector<Case> cases = {
+        {"link loop", [](const fs::path& dir) {
+             fs::rename(dir / "prefs.json", dir / "kept.json");
+             fs::create_symlink("prefs.json", dir / "prefs.json");
+         }},
+    };
+    // Permissions stop no one running as root (CI): there the link loop alone shows it.
+    if (::geteuid() != 0)
+        cases.push_back({"mode 000", [](const fs::path& dir) { ::chmod((dir / "prefs.json").c_str(), 0); }});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = tmp.path() / c.what;
+        {
+            auto s = PrefsStore::open(dir);
+            s->SetInt("Coins", 4000);
+            s->SetInt("Coins", 4242);  // the backup holds 4000
+        }
+        c.makeUnreadable(dir);
+        const auto before = filesIn(dir);
+        Log::clear();
+
+        auto s = PrefsStore::open(dir);
+        EXPECT_EQ(s->openResult(), PrefsOpenResult::Unreadable);
+        EXPECT_FALSE(s->savesEnabled());
+        EXPECT_FALSE(s->HasKey("Coins")) << "the older backup is not loaded in the newest save's place";
+        EXPECT_TRUE(Log::contains("cannot be read")) << Log::lines().front();
+        EXPECT_TRUE(Log::contains("saves nothing this session"));
+        s->SetInt("Coins", 5);
+        EXPECT_EQ(s->GetInt("Coins"), 5);
+        EXPECT_EQ(filesIn(dir), before) << "nothing moved aside, nothing written";
+        EXPECT_EQ(decodeFile(dir / "prefs.json.bak").ints.at("Coins"), 4000);
+    }
+    ::chmod((tmp.path() / "mode 000" / "prefs.json").c_str(), 0644);
+    EXPECT_EQ(decodeFile(tmp.path() / "link loop" / "kept.json").ints.at("Coins"), 4242);
+}
+
+TEST_F(PrefsFileTest, LinkedFileIsSavedThroughToItsTarget) {
+    const fs::path real = tmp.path() / "elsewhere" / "real-prefs.json";
+    fs::create_directories(real.parent_path());
+    writeText(real, encodePrefs(PrefsData{{{"Coins", 10}}, {}, {}}));
+    fs::create_symlink(real, file());
+
+    auto s = PrefsStore::open(tmp.path());
+    EXPECT_EQ(s->GetInt("Coins"), 10);
+    s->SetInt("Coins", 20);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file()))) << "the link is kept";
+    EXPECT_EQ(decodeFile(real).ints.at("Coins"), 20);
+    EXPECT_EQ(decodeFile(file("prefs.json.bak")).ints.at("Coins"), 10);
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(file("prefs.json.bak")))) << "the backup is a copy, not the link";
+    EXPECT_EQ(PrefsStore::open(tmp.path())->GetInt("Coins"), 20);
+}
+
+TEST_F(PrefsFileTest, PipeInThePlaceOfTheSaveIsRefusedAndTheBackupUsed) {
+    PrefsStore::open(tmp.path())->SetInt("Coins", 100);
+    fs::rename(file(), file("prefs.json.bak"));
+    ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+
+    auto s = PrefsStore::open(tmp.path());  // must not wait for a writer
+    EXPECT_EQ(s->openResult(), PrefsOpenResult::RecoveredFromBackup);
+    EXPECT_EQ(s->GetInt("Coins"), 100);
+    EXPECT_TRUE(Log::contains("a named pipe, not a regular file"));
+    EXPECT_TRUE(fs::is_regular_file(file()));
+}
+
+// Far more keys than the game writes: saved in time linear in the keys (see
+// bench/prefs_bench.cpp), said once on the log, and read back whole.
+TEST_F(PrefsFileTest, LargeStoreIsLoadedReportedOnceAndSavedWhole) {
+    PrefsData big;
+    for (int i = 0; i < 100000; ++i) big.ints["key" + std::to_string(i)] = i;
+    std::string error;
+    ASSERT_TRUE(replaceFileAtomically(file(), encodePrefs(big), {}, error)) << error;
+    ASSERT_GT(fs::file_size(file()), kLargePrefsBytes);
+
+    auto s = PrefsStore::open(tmp.path());
+    EXPECT_EQ(s->openResult(), PrefsOpenResult::Loaded);
+    EXPECT_EQ(Log::count("far more than the game writes"), 1);
+    s->SetInt("key5", -5);
+    s->SetInt("key6", -6);
+    EXPECT_EQ(Log::count("far more than the game writes"), 1) << "said at opening, not with every save";
+    const PrefsData back = decodeFile(file());
+    EXPECT_EQ(back.ints.size(), 100000u);
+    EXPECT_EQ(back.ints.at("key5"), -5);
+    EXPECT_EQ(back.ints.at("key99999"), 99999);
+}
+
+TEST(PrefsEncoding, FileLayoutAndTinyFloatsRoundTrip) {
+    PrefsData d;
+    d.ints["b"] = 2;
+    d.ints["a"] = -1;
+    d.floats["tiny"] = 1e-45f;  // subnormal: the short form reads back with a range error
+    d.texts["t"] = "x\"y";
+    EXPECT_EQ(encodePrefs(PrefsData{}), "{\n  \"version\": 1,\n  \"ints\": {},\n  \"floats\": {},\n  \"texts\": {}\n}\n");
+    const std::string text = encodePrefs(d);
+    EXPECT_TRUE(text.starts_with("{\n  \"version\": 1,\n  \"ints\": {\n    \"a\": -1,\n    \"b\": 2\n  },\n")) << text;
+    std::string problem;
+    const auto back = decodePrefs(text, problem);
+    ASSERT_TRUE(back) << problem;
+    EXPECT_EQ(back->ints, d.ints);
+    EXPECT_TRUE(sameBits(back->floats.at("tiny"), 1e-45f));
+    EXPECT_EQ(back->texts, d.texts);
 }

@@ -7,6 +7,8 @@
 #include "../../support/test_temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -98,6 +100,17 @@ TEST(AnalyticsServiceTest, AFolderThatCannotBeWrittenIsReportedOnceAndTheGameGoe
     int reports = 0;
     for (const auto& line : Log::lines()) reports += line.find("Analytics: cannot write") != std::string::npos;
     EXPECT_EQ(reports, 1);
+}
+
+TEST(AnalyticsServiceTest, APipeInTheFilesPlaceIsRefusedNotWaitedOn) {
+    TestTempDir dir;
+    ASSERT_EQ(::mkfifo((dir.path() / "analytics.jsonl").c_str(), 0600), 0);
+    Log::clear();
+    AnalyticsService service;
+    EXPECT_FALSE(service.attachDataDir(dir.path()));
+    service.LogEvent("Level_Start");  // tries the file again: still refused, still not waiting
+    EXPECT_EQ(service.total(), 1u);
+    EXPECT_EQ(Log::count("it is a named pipe, not a regular file"), 1);
 }
 
 TEST(AnalyticsServiceTest, CurrentIsTheProcessServiceUnlessOneIsSet) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
 
 using namespace engine;
 using namespace packages;
@@ -41,10 +42,13 @@ TEST_F(SettingsTest, DamagedFilesAreReportedAndEveryDefaultIsUsed) {
         const char* text;
         const char* reported;
     };
+    const std::string deep = "{\"s3cr3t\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
     const Case cases[] = {
         {"{\"ads.fill\": \"never\", \"api_key\": \"s3cr3t-value", "not valid JSON (line 1, column"},
         {"[1, 2, 3]", "expected one JSON object of settings, got a list"},
         {"", "not valid JSON"},
+        {"{\"ads.fill\": 1e400, \"s3cr3t\": 1}", "a number out of range (line 1, column"},
+        {deep.c_str(), "nested deeper than"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -57,6 +61,13 @@ TEST_F(SettingsTest, DamagedFilesAreReportedAndEveryDefaultIsUsed) {
         EXPECT_TRUE(logMentions((dir.path() / "settings.json").string())) << "the message names the file";
         EXPECT_FALSE(logMentions("s3cr3t")) << "the parser's quote of the text must not reach the log";
     }
+}
+
+TEST_F(SettingsTest, SomethingElseThanAFileIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo((dir.path() / "settings.json").c_str(), 0600), 0);  // would block a plain open
+    Settings s = Settings::loadFromDataDir(dir.path());
+    EXPECT_TRUE(s.damaged());
+    EXPECT_TRUE(logMentions("settings.json: it is a named pipe, not a regular file; using defaults"));
 }
 
 TEST_F(SettingsTest, TypedReadsConvertWhereClearAndWarnOnceOtherwise) {
