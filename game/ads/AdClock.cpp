@@ -33,4 +33,4 @@ void AdClock::reset() {
     source() = nullptr;
 }
 
-}  // namespace engine
+}  // namespace game

@@ -25,4 +25,4 @@ public:
     static void reset();
 };
 
-}  // namespace engine
+}  // namespace game

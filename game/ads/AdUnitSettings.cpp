@@ -49,4 +49,4 @@ void applyAdUnitSettings(AdmobId& ids, AdUnitSet set, const Settings& settings) 
 
 bool useTestAdUnits(bool sceneValue, const Settings& settings) { return settings.getBool("ads.test_ids", sceneValue); }
 
-}  // namespace engine
+}  // namespace game

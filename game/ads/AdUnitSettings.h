@@ -22,7 +22,6 @@ class Settings;
 
 namespace game {
 
-
 enum class AdUnitSet { Real, Test };
 
 // The simulator's test identifiers ("sim-test-banner", ...).

@@ -228,4 +228,4 @@ HR_REGISTER_TYPE(AdmobAdsManager, [](auto& t) {
     t.op("GiveReward", &AdmobAdsManager::GiveReward);
 });
 
-}  // namespace engine
+}  // namespace game

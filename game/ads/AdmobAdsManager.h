@@ -37,7 +37,6 @@ struct InitializationStatus;
 
 namespace game {
 
-
 class AdmobAdsManager : public MediationHandler {
 public:
     enum class BannerSize { Small = 0, Smart = 1, LeaderBoard = 2, Adaptive = 3 };
@@ -192,4 +191,4 @@ inline const EnumTable& hrEnumTable(AdmobAdsManager::BannerSize*) {
 // reported (naming `field`) and read as Small.
 AdSize adSizeFor(AdmobAdsManager::BannerSize size, std::string_view field);
 
-}  // namespace engine
+}  // namespace game

@@ -71,4 +71,4 @@ void AdmobAdsManager::ShowAppOpenAd() {
     appOpenAd->Show();
 }
 
-}  // namespace engine
+}  // namespace game

@@ -254,4 +254,4 @@ void AdmobAdsManager::destroyBanner(BannerKind kind) {
     s.view.reset();
 }
 
-}  // namespace engine
+}  // namespace game

@@ -26,4 +26,4 @@ std::optional<AdmobGAEvents> admobGAEventByName(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace engine
+}  // namespace game

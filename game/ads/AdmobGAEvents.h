@@ -80,4 +80,4 @@ inline constexpr std::size_t kAdmobGAEventCount = 175;
 std::string_view admobGAEventName(AdmobGAEvents event);
 std::optional<AdmobGAEvents> admobGAEventByName(std::string_view name);
 
-}  // namespace engine
+}  // namespace game

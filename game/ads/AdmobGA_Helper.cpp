@@ -12,4 +12,4 @@ void AdmobGA_Helper::GA_Log(AdmobGAEvents log) {
 
 void AdmobGA_Helper::LogGAEvent(std::string_view) {}
 
-}  // namespace engine
+}  // namespace game

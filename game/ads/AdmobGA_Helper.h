@@ -19,4 +19,4 @@ public:
     static void LogGAEvent(std::string_view log);
 };
 
-}  // namespace engine
+}  // namespace game

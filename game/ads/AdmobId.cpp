@@ -16,4 +16,4 @@ HR_REGISTER_RECORD(AdmobId, [](auto& t) {
     t.field("ADMOB_AppOpen_AD_ID", &AdmobId::ADMOB_AppOpen_AD_ID);
 });
 
-}  // namespace engine
+}  // namespace game

@@ -19,4 +19,4 @@ struct AdmobId {
     bool operator==(const AdmobId&) const = default;
 };
 
-}  // namespace engine
+}  // namespace game

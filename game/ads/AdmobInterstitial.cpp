@@ -82,4 +82,4 @@ void AdmobAdsManager::ShowInterstitial() {
     }
 }
 
-}  // namespace engine
+}  // namespace game

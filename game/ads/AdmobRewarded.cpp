@@ -95,4 +95,4 @@ void AdmobAdsManager::ShowRewardedAd() {
 
 void AdmobAdsManager::GiveReward() { Logging::Log("GG >> Admob: Rewarded Ad granted a reward: "); }
 
-}  // namespace engine
+}  // namespace game

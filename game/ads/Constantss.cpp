@@ -16,4 +16,4 @@ void Constantss::reset() {
     adsRemoteConfigStatus = "1";
 }
 
-}  // namespace engine
+}  // namespace game

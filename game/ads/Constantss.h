@@ -17,4 +17,4 @@ struct Constantss {
     static void reset();
 };
 
-}  // namespace engine
+}  // namespace game

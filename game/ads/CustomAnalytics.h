@@ -11,4 +11,4 @@ public:
     static void LogEvent(std::string_view name);
 };
 
-}  // namespace engine
+}  // namespace game

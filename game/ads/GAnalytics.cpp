@@ -32,4 +32,4 @@ HR_REGISTER_TYPE(GAnalytics, [](auto& t) {
     t.op("NextFromMissionResultEventLog", &GAnalytics::NextFromMissionResultEventLog);
 });
 
-}  // namespace engine
+}  // namespace game

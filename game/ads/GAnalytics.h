@@ -27,4 +27,4 @@ public:
     void NextFromMissionResultEventLog();        // "NextMissionFromGameOver"
 };
 
-}  // namespace engine
+}  // namespace game

@@ -19,4 +19,4 @@ int countInterstitialEvent(const std::string& key, const std::string& eventPrefi
     return n;
 }
 
-}  // namespace engine
+}  // namespace game

@@ -12,4 +12,4 @@ public:
     static void Log(std::string_view message);
 };
 
-}  // namespace engine
+}  // namespace game

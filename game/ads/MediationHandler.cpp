@@ -76,4 +76,4 @@ HR_REGISTER_TYPE(MediationHandler, [](auto& t) {
     t.op("hideMediumBanner", &MediationHandler::hideMediumBanner);
 });
 
-}  // namespace engine
+}  // namespace game

@@ -80,4 +80,4 @@ public:
     static void resetStatics();
 };
 
-}  // namespace engine
+}  // namespace game

@@ -10,4 +10,4 @@ std::string paidLine(std::string_view label, const AdValue& value) {
     return fmt::format("{0} (currency: {1}, value: {2}", label, value.currencyCode, value.valueMicros);
 }
 
-}  // namespace engine
+}  // namespace game

@@ -67,4 +67,4 @@ bool askForReward(RewardTarget target) {
     return true;
 }
 
-}  // namespace engine
+}  // namespace game

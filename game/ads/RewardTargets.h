@@ -45,4 +45,4 @@ void setRewardTarget(RewardTarget target);
 // when there is no manager or it has no panel.
 bool askForReward(RewardTarget target);
 
-}  // namespace engine
+}  // namespace game

@@ -76,4 +76,4 @@ void StartImagecontroller::On_PrivacyButton() {
     openLink(linkFor(links::kPrivacyPolicy, "", links::kDefaultPrivacyPolicy));
 }
 
-}  // namespace game
+}  // namespace

@@ -72,4 +72,4 @@ int PlayerPrefManager::GetGameCoins() const { return PlayerPrefs::GetInt("Coins"
 int PlayerPrefManager::GetGameDiamonds() const { return PlayerPrefs::GetInt("Diamonds"); }
 int PlayerPrefManager::GetGameGems() const { return PlayerPrefs::GetInt("Gems"); }
 
-}  // namespace engine
+}  // namespace game

@@ -34,4 +34,4 @@ private:
     bool destroyedItself_ = false;
 };
 
-}  // namespace engine
+}  // namespace game

@@ -207,4 +207,4 @@ void Progress::chooseStuntCar(int index) {
     if (index >= 0 && index < kStuntCarCount) PlayerPrefs::SetInt("CurrentStuntCar", index);
 }
 
-}  // namespace engine
+}  // namespace game

@@ -113,4 +113,4 @@ public:
     static void chooseStuntCar(int index);
 };
 
-}  // namespace engine
+}  // namespace game

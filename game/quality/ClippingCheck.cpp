@@ -47,4 +47,4 @@ std::vector<std::string> checkShippedClippingTables(const std::filesystem::path&
     return faults;
 }
 
-}  // namespace engine
+}  // namespace game

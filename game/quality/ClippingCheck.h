@@ -14,7 +14,6 @@ class GameObject;
 
 namespace game {
 
-
 // One line per change tidying would make: "scenes/x.json: Main Camera:
 // ManualCameraClipping: layerClipDistances[8]: ...". A table with no Camera
 // beside it is reported too.

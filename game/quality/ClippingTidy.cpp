@@ -59,4 +59,4 @@ std::vector<std::string> clippingTableChanges(const ClippingTable& table, const 
     return out;
 }
 
-}  // namespace engine
+}  // namespace game

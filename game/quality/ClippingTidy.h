@@ -36,4 +36,4 @@ ClippingTable tidyClippingTable(ClippingTable table, const LayerNames& layers);
 // that does not hold exactly 32 entries is reported as such.
 std::vector<std::string> clippingTableChanges(const ClippingTable& table, const LayerNames& layers);
 
-}  // namespace engine
+}  // namespace game

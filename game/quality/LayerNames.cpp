@@ -68,4 +68,4 @@ int LayerNames::layer(std::string_view name) const {
     return -1;
 }
 
-}  // namespace engine
+}  // namespace game

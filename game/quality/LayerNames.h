@@ -37,4 +37,4 @@ private:
     std::array<std::string, kCount> names_{};
 };
 
-}  // namespace engine
+}  // namespace game

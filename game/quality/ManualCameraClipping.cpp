@@ -53,4 +53,4 @@ void ManualCameraClipping::ResetDefaults() {
     for (auto& e : layerClipDistances) e.clipDistance = defaultClipDistance;
 }
 
-}  // namespace engine
+}  // namespace game

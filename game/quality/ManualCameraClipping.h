@@ -39,4 +39,4 @@ public:
     bool distances(std::vector<float>& out, std::string& error) const;
 };
 
-}  // namespace engine
+}  // namespace game

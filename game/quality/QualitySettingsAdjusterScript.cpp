@@ -159,4 +159,4 @@ void Adjuster::QualityChange() {
 
 void Adjuster::ResetTimeLeft() { timeleft = interval(); }
 
-}  // namespace engine
+}  // namespace game

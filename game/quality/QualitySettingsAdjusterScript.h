@@ -66,4 +66,4 @@ private:
 
 const std::vector<std::pair<std::string, int>>& hrEnumTable(QualitySettingsAdjusterScript::SceneType*);
 
-}  // namespace engine
+}  // namespace game

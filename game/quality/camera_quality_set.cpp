@@ -43,4 +43,4 @@ void camera_quality_set::qualityset() {
     CancelInvoke("qualityset");
 }
 
-}  // namespace engine
+}  // namespace game

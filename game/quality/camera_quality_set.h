@@ -13,7 +13,6 @@ class Camera;
 
 namespace game {
 
-
 class camera_quality_set : public Behaviour {
 public:
     static constexpr const char* kQualityKey = "quality_check";
@@ -27,4 +26,4 @@ public:
     void qualityset();
 };
 
-}  // namespace engine
+}  // namespace game

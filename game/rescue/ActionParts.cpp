@@ -154,4 +154,4 @@ void ActionParts::playOpenLockSound() const {
     source->Play();
 }
 
-}  // namespace engine
+}  // namespace game

@@ -85,4 +85,4 @@ private:
     bool report_ = true;
 };
 
-}  // namespace engine
+}  // namespace game

@@ -14,4 +14,4 @@ void AmbulanceArrow::Update() {
     if (Transform* t = target.get()) transform().LookAt(t->position());
 }
 
-}  // namespace engine
+}  // namespace game

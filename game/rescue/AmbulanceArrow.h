@@ -10,11 +10,10 @@ class Transform;
 
 namespace game {
 
-
 class AmbulanceArrow : public Behaviour {
 public:
     Handle<Transform> target;
     void Update() override;
 };
 
-}  // namespace engine
+}  // namespace game

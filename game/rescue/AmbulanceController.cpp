@@ -207,4 +207,4 @@ void AmbulanceController::CloseDoors() { setDoorsOpen(doors, false); }
 
 void AmbulanceController::pointArrowAt(GameObject* target) { pointGuideArrow(Arrow.get(), target); }
 
-}  // namespace engine
+}  // namespace game

@@ -17,7 +17,6 @@ class GameObject;
 
 namespace game {
 
-
 class AmbulanceController : public Behaviour {
 public:
     Handle<GameObject> PlayerPoint;                 // where the robot steps out
@@ -44,4 +43,4 @@ public:
     void pointArrowAt(GameObject* target);
 };
 
-}  // namespace engine
+}  // namespace game

@@ -15,7 +15,6 @@ class Transform;
 
 namespace game {
 
-
 struct AmbulanceLevels {
     std::string Name;                         // label in the scene file only
     Handle<GameObject> VehiclePoint;          // start pose (ambulance, or the robot on foot)
@@ -38,4 +37,4 @@ struct AmbulanceLevels {
     float Timer = 0.0f;                       // time limit in seconds
 };
 
-}  // namespace engine
+}  // namespace game

@@ -20,4 +20,4 @@ void AssignMapTarget::OnEnable() {
     if (Minimap* map = minimapOn(game->VehicleMinimap.get())) map->SetTarget(&gameObject());
 }
 
-}  // namespace engine
+}  // namespace game

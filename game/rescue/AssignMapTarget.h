@@ -12,4 +12,4 @@ public:
     void OnEnable() override;
 };
 
-}  // namespace engine
+}  // namespace game

@@ -173,4 +173,4 @@ void FlyingCarController::Update() {
     setMarkerHeight(entry->WaytoDrop.get(), height);
 }
 
-}  // namespace engine
+}  // namespace game

@@ -15,7 +15,6 @@ class GameObject;
 
 namespace game {
 
-
 class FlyingCarController : public Behaviour {
 public:
     static int VehiclesIndex;
@@ -42,4 +41,4 @@ public:
     void DisableAllFlyControls();
 };
 
-}  // namespace engine
+}  // namespace game

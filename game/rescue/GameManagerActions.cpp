@@ -206,4 +206,4 @@ void GameManager::ActiveSprayingFun() {
     parts.setActive(ActiveSprayButton, false, "ActiveSprayButton");
 }
 
-}  // namespace engine
+}  // namespace game

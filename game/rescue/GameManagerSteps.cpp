@@ -74,4 +74,4 @@ void GameManager::working() {
     runColumn(*this, false, where);
 }
 
-}  // namespace engine
+}  // namespace game

@@ -191,4 +191,4 @@ void GameManager::updateGauges(float dt) {
     if (GameObject* robot = Player.get()) robot->transform().setEulerAngles(currentAngle);
 }
 
-}  // namespace engine
+}  // namespace game

@@ -25,4 +25,4 @@ void HitAnimal::OnTriggerEnter(Collider& other) {
     Log::info("hit In");
 }
 
-}  // namespace engine
+}  // namespace game

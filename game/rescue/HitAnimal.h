@@ -12,4 +12,4 @@ public:
     void OnTriggerEnter(Collider& other) override;
 };
 
-}  // namespace engine
+}  // namespace game

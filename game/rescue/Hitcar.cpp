@@ -43,4 +43,4 @@ void Hitcar::OnTriggerEnter(Collider& other) {
     if (scene->carMat) scene->carMat->setMainTexture(scene->breakTexture);
 }
 
-}  // namespace engine
+}  // namespace game

@@ -21,4 +21,4 @@ void JoystickBindingOnOff::setBinding(bool on) {
         Log::warningf("JoystickBindingOnOff: {} has no virtual joystick", gameObject().path());
 }
 
-}  // namespace engine
+}  // namespace game

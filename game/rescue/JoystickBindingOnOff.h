@@ -16,4 +16,4 @@ private:
     void setBinding(bool on);
 };
 
-}  // namespace engine
+}  // namespace game

@@ -38,4 +38,4 @@ void Landing::Land() {
         Log::warning("Landing: no stunt level controller (StuntGameManager); the stunt level isn't started");
 }
 
-}  // namespace engine
+}  // namespace game

@@ -12,7 +12,6 @@ class Animator;
 
 namespace game {
 
-
 class Landing : public Behaviour {
 public:
     Handle<Animator> heroAnim;  // the robot's animator; its object carries the falling body
@@ -21,4 +20,4 @@ public:
     void Land();
 };
 
-}  // namespace engine
+}  // namespace game

@@ -27,4 +27,4 @@ void LookAtPatient::Update() {
     transform().LookAt(look->position());
 }
 
-}  // namespace engine
+}  // namespace game

@@ -15,4 +15,4 @@ private:
     bool warned_ = false;
 };
 
-}  // namespace engine
+}  // namespace game

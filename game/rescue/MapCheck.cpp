@@ -20,4 +20,4 @@ void MapCheck::CrossCheck() {
     if (auto* marker = gameObject().GetComponent<MapMarker>()) marker->setEnabled(true);
 }
 
-}  // namespace engine
+}  // namespace game

@@ -13,4 +13,4 @@ public:
     void CrossCheck();
 };
 
-}  // namespace engine
+}  // namespace game

@@ -17,4 +17,4 @@ void MapIconCheck::resetIcon() {
     if (auto* marker = gameObject().GetComponent<MapMarker>()) marker->size = 1.0f;
 }
 
-}  // namespace engine
+}  // namespace game

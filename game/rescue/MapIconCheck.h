@@ -16,4 +16,4 @@ private:
     void resetIcon();
 };
 
-}  // namespace engine
+}  // namespace game

@@ -15,4 +15,4 @@ public:
     void Update() override;
 };
 
-}  // namespace engine
+}  // namespace game

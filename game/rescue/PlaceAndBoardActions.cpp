@@ -140,4 +140,4 @@ void GameManager::DoorButtonFun() {
     }
 }
 
-}  // namespace engine
+}  // namespace game

@@ -55,4 +55,4 @@ void reachCheckpoint(Behaviour& owner, Collider& checkpoint, GameObject* particl
 
 void logMissing(std::string_view who, std::string_view what) { Log::warningf("{}: {}", who, what); }
 
-}  // namespace engine
+}  // namespace game

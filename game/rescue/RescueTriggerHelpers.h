@@ -19,7 +19,6 @@ class VirtualJoystick;
 
 namespace game {
 
-
 // Sets `object` active or inactive when it exists.
 void setActiveIfAny(const Handle<GameObject>& object, bool active);
 

@@ -191,4 +191,4 @@ void RobotController::WaitParticlesOff() {
 
 void RobotController::pointArrowAt(GameObject* target) { pointGuideArrow(Arrow.get(), target); }
 
-}  // namespace engine
+}  // namespace game

@@ -44,4 +44,4 @@ private:
     bool onFootControlsOff() const;
 };
 
-}  // namespace engine
+}  // namespace game

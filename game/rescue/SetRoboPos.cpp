@@ -20,4 +20,4 @@ void SetRoboPos::OnEnable() {
     transform().setPositionAndRotation(pose->position(), pose->rotation());
 }
 
-}  // namespace engine
+}  // namespace game

@@ -10,11 +10,10 @@ class Transform;
 
 namespace game {
 
-
 class SetRoboPos : public Behaviour {
 public:
     Handle<Transform> roboPos;
     void OnEnable() override;
 };
 
-}  // namespace engine
+}  // namespace game

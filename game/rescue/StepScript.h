@@ -99,4 +99,4 @@ void runStepOp(GameManager& gm, const StepOp& op, const StepPlace& where);
 // One warning line for a skipped part of a step.
 void logStepSkipped(const StepPlace& where, std::string_view what);
 
-}  // namespace engine
+}  // namespace game

@@ -270,4 +270,4 @@ const LevelScript* levelScript(int levelCount) {
     return &allLevels()[static_cast<std::size_t>(levelCount)];
 }
 
-}  // namespace engine
+}  // namespace game

@@ -17,4 +17,4 @@ inline float lerpAngle(float a, float b, float t) {
     return a + d * std::clamp(t, 0.0f, 1.0f);
 }
 
-}  // namespace engine
+}  // namespace game

@@ -24,4 +24,4 @@ void VehicleCamPos::OnEnable() {
     camera->setPositionAndRotation(pose->position(), pose->rotation());
 }
 
-}  // namespace engine
+}  // namespace game

@@ -10,7 +10,6 @@ class Transform;
 
 namespace game {
 
-
 class VehicleCamPos : public Behaviour {
 public:
     Handle<Transform> cam;
@@ -18,4 +17,4 @@ public:
     void OnEnable() override;
 };
 
-}  // namespace engine
+}  // namespace game

@@ -44,4 +44,4 @@ void VehilcePlacedInCityScript::OnTriggerExit(Collider& other) {
     setActiveIfAny(WatchVideoPanel, false);
 }
 
-}  // namespace engine
+}  // namespace game

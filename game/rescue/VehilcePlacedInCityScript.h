@@ -15,7 +15,6 @@ class GameObject;
 
 namespace game {
 
-
 enum class VehicleType { FlyingAmbulance = 0, SportsCar, TruckTrailer, TukTuk, BurgerCar };
 inline const EnumTable& hrEnumTable(VehicleType*) {
     static const EnumTable table{
@@ -36,4 +35,4 @@ public:
     void OnTriggerExit(Collider& other) override;
 };
 
-}  // namespace engine
+}  // namespace game

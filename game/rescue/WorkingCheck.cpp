@@ -27,4 +27,4 @@ void WorkingCheck::OnEnable() {
         if (auto* vehicle = ambulance->GetComponent<AmbulanceController>()) vehicle->pointArrowAt(&gameObject());
 }
 
-}  // namespace engine
+}  // namespace game

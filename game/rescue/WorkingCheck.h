@@ -14,4 +14,4 @@ public:
     void OnEnable() override;
 };
 
-}  // namespace engine
+}  // namespace game

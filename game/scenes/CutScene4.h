@@ -16,11 +16,10 @@
 namespace engine {
 class AudioSource;
 class GameObject;
-}  // namespace game
+}  // namespace engine
 #include "game/Layer.h"
 
 namespace game {
-
 
 class CutScene4 : public Behaviour {
 public:

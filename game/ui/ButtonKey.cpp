@@ -68,4 +68,4 @@ void ButtonKey::tap() {
     if (keep) keep->click();
 }
 
-}  // namespace engine
+}  // namespace game

@@ -33,4 +33,4 @@ private:
     std::uint32_t seen_ = 0;
 };
 
-}  // namespace engine
+}  // namespace game

@@ -68,4 +68,4 @@ void CheckForMode::setSky(const MaterialPtr& sky, const char* fieldName) {
     world().system<RenderSystem>().settings().skybox = sky;
 }
 
-}  // namespace engine
+}  // namespace game

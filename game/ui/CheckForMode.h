@@ -39,4 +39,4 @@ private:
     void setSky(const MaterialPtr& sky, const char* fieldName);
 };
 
-}  // namespace engine
+}  // namespace game

@@ -24,4 +24,4 @@ void OffWorkingPanel::OffIt() {
         Log::warning("OffWorkingPanel: no rescue level controller (GameManager); the steps do not move on");
 }
 
-}  // namespace engine
+}  // namespace game

@@ -17,4 +17,4 @@ public:
     void OffIt();
 };
 
-}  // namespace engine
+}  // namespace game

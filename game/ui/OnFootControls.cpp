@@ -104,4 +104,4 @@ void OnFootControls::OnDestroy() {
     if (OrbitCamera* c = camera_.get()) c->setDragProvider(nullptr);
 }
 
-}  // namespace engine
+}  // namespace game

@@ -25,7 +25,6 @@ class VirtualJoystick;
 
 namespace game {
 
-
 class OnFootControls : public Behaviour {
 public:
     Handle<VirtualJoystick> joystick;
@@ -58,4 +57,4 @@ private:
     int searchCooldown_ = 0;
 };
 
-}  // namespace engine
+}  // namespace game

@@ -31,4 +31,4 @@ void OnRandomPanel::OnEnable() {
 
 void OnRandomPanel::OnDisable() { hideAll(); }
 
-}  // namespace engine
+}  // namespace game

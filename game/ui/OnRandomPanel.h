@@ -14,7 +14,6 @@ class GameObject;
 
 namespace game {
 
-
 class OnRandomPanel : public Behaviour {
 public:
     std::vector<Handle<GameObject>> panels;
@@ -26,4 +25,4 @@ private:
     void hideAll();
 };
 
-}  // namespace engine
+}  // namespace game

@@ -30,4 +30,4 @@ void ShowTip::Start() {
         Log::warningf("ShowTip: {} has no text to show its tip in", gameObject().path());
 }
 
-}  // namespace engine
+}  // namespace game

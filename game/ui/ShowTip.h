@@ -14,7 +14,6 @@ class Text;
 
 namespace game {
 
-
 class ShowTip : public Behaviour {
 public:
     std::vector<std::string> tips{
@@ -28,4 +27,4 @@ public:
     void Start() override;
 };
 
-}  // namespace engine
+}  // namespace game

@@ -60,4 +60,4 @@ void SplashScript::PrivacyPolicyButton() {
 
 void SplashScript::LoadScene() { SceneManager::LoadScene(kMainMenu); }
 
-}  // namespace game
+}  // namespace

@@ -75,4 +75,4 @@ void TimerScript::Update() {
         Log::warning("TimerScript: time is up but there is no result controller (Ui_Handler) to fail the level");
 }
 
-}  // namespace engine
+}  // namespace game

@@ -14,7 +14,6 @@ class Text;
 
 namespace game {
 
-
 class TimerScript : public Behaviour {
 public:
     Handle<Text> timerText;  // the read-out, whole seconds
@@ -36,4 +35,4 @@ private:
     float timeLimit_ = 0.0f;
 };
 
-}  // namespace engine
+}  // namespace game

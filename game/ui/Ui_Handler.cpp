@@ -281,4 +281,4 @@ void Ui_Handler::MainMenu() {
     hideBannerAndLoadInterstitial();
 }
 
-}  // namespace engine
+}  // namespace game

@@ -72,4 +72,4 @@ private:
     std::optional<BeforePause> beforePause_;
 };
 
-}  // namespace engine
+}  // namespace game

@@ -17,4 +17,4 @@ void AllAudioSources::Start() {
         }
 }
 
-}  // namespace engine
+}  // namespace game

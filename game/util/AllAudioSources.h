@@ -12,7 +12,6 @@ class GameObject;
 
 namespace game {
 
-
 class AllAudioSources : public Behaviour {
 public:
     static constexpr const char* kChildName = "All Audio Sources";
@@ -22,4 +21,4 @@ public:
     void Start() override;
 };
 
-}  // namespace engine
+}  // namespace game

@@ -23,4 +23,4 @@ void DestroyThis::DestroyIt() {
     Destroy(gameObject());
 }
 
-}  // namespace engine
+}  // namespace game

@@ -20,4 +20,4 @@ private:
     bool queued_ = false;
 };
 
-}  // namespace engine
+}  // namespace game

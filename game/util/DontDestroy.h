@@ -12,4 +12,4 @@ public:
     void Start() override;
 };
 
-}  // namespace engine
+}  // namespace game

@@ -18,4 +18,4 @@ void EnableIK::set(bool on) {
     if (IKHandler* handler = gameObject().GetComponentInParent<IKHandler>()) handler->ikActive = on;
 }
 
-}  // namespace engine
+}  // namespace game

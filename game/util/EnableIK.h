@@ -17,4 +17,4 @@ private:
     void set(bool on);
 };
 
-}  // namespace engine
+}  // namespace game

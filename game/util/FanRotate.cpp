@@ -28,4 +28,4 @@ void FanRotate::Update() {
     transform().Rotate(axis, speed, Space::Self);
 }
 
-}  // namespace engine
+}  // namespace game

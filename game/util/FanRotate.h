@@ -25,4 +25,4 @@ public:
 
 const std::vector<std::pair<std::string, int>>& hrEnumTable(FanRotate::Axis*);
 
-}  // namespace engine
+}  // namespace game

@@ -45,4 +45,4 @@ void IKHandler::hold(Animator& anim, AvatarIKGoal goal, const Handle<Transform>&
     anim.SetIKRotation(goal, t->rotation());
 }
 
-}  // namespace engine
+}  // namespace game

@@ -14,7 +14,6 @@ class Transform;
 
 namespace game {
 
-
 class IKHandler : public Behaviour, public AnimatorIKReceiver {
 public:
     bool ikActive = false;
@@ -28,4 +27,4 @@ private:
     void hold(Animator& anim, AvatarIKGoal goal, const Handle<Transform>& target, const char* which);
 };
 
-}  // namespace engine
+}  // namespace game

@@ -20,4 +20,4 @@ class uGUITools : public Behaviour {};
 
 class UITextTypeWriter : public Behaviour {};
 
-}  // namespace engine
+}  // namespace game

@@ -41,4 +41,4 @@ void LightOnOff::set(bool on) {
                 "LightOnOff '" + gameObject().path() + "': no Light on the object; nothing blinks");
 }
 
-}  // namespace engine
+}  // namespace game

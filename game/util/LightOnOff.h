@@ -12,7 +12,6 @@ class Light;
 
 namespace game {
 
-
 class LightOnOff : public Behaviour {
 public:
     static constexpr float kHalfPeriod = 0.5f;
@@ -28,4 +27,4 @@ private:
     void set(bool on);
 };
 
-}  // namespace engine
+}  // namespace game

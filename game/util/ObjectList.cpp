@@ -17,4 +17,4 @@ int setAllActive(const ObjectList& objects, bool active) {
     return empty;
 }
 
-}  // namespace engine
+}  // namespace game

@@ -17,4 +17,4 @@ public:
     void OnDisable() override;
 };
 
-}  // namespace engine
+}  // namespace game

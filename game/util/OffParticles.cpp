@@ -15,4 +15,4 @@ void OffParticles::Start() { setAllActive(particles, true); }
 
 void OffParticles::OffThem() { setAllActive(particles, false); }
 
-}  // namespace engine
+}  // namespace game

@@ -17,4 +17,4 @@ public:
     void OffThem();
 };
 
-}  // namespace engine
+}  // namespace game

@@ -18,4 +18,4 @@ void OffThis::OnDisable() { CancelInvoke(); }
 
 void OffThis::Offf() { gameObject().SetActive(false); }
 
-}  // namespace engine
+}  // namespace game

@@ -17,4 +17,4 @@ public:
     void Offf();
 };
 
-}  // namespace engine
+}  // namespace game

@@ -22,4 +22,4 @@ void OnOffObjects::apply(bool active) {
     }
 }
 
-}  // namespace engine
+}  // namespace game

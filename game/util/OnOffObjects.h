@@ -22,4 +22,4 @@ private:
     bool warned_ = false;
 };
 
-}  // namespace engine
+}  // namespace game

@@ -22,4 +22,4 @@ void Rotation1::Update() {
     if (z) tr.Rotate(glm::vec3(0, 0, 1), degrees, Space::Self);
 }
 
-}  // namespace engine
+}  // namespace game

@@ -18,4 +18,4 @@ public:
     void Update() override;
 };
 
-}  // namespace engine
+}  // namespace game

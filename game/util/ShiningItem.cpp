@@ -67,4 +67,4 @@ Coroutine ShiningItem::shine() {
     }
 }
 
-}  // namespace engine
+}  // namespace game

@@ -15,7 +15,6 @@ class Image;
 
 namespace game {
 
-
 class ShiningItem : public Behaviour {
 public:
     static constexpr float kPause = 0.1f;
@@ -40,4 +39,4 @@ private:
     CoroutineId running_ = 0;
 };
 
-}  // namespace engine
+}  // namespace game

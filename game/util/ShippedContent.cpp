@@ -75,4 +75,4 @@ void forEachShippedFile(const fs::path& contentRoot, const ContentVisit& visit, 
     }
 }
 
-}  // namespace engine
+}  // namespace game

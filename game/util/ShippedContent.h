@@ -14,7 +14,6 @@ class GameObject;
 
 namespace game {
 
-
 // `label` names the file as the loader's messages do ("scenes/4_gameplay.json");
 // `objects` is every object it builds, children included, in file order.
 using ContentVisit = std::function<void(const std::string& label, const std::vector<GameObject*>& objects)>;

@@ -49,4 +49,4 @@ void SoundManager::play(const AudioClipRef& clip, const char* field) {
     source->PlayOneShot(clip);
 }
 
-}  // namespace engine
+}  // namespace game

@@ -13,7 +13,6 @@ class AudioSource;
 
 namespace game {
 
-
 class SoundManager : public Behaviour {
 public:
     static Handle<SoundManager> Instance;
@@ -38,4 +37,4 @@ private:
     void play(const AudioClipRef& clip, const char* field);
 };
 
-}  // namespace engine
+}  // namespace game

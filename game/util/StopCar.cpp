@@ -24,4 +24,4 @@ void StopCar::StopIt() {
                 "StopCar '" + gameObject().path() + "': no WaypointMover on the object; nothing to stop");
 }
 
-}  // namespace engine
+}  // namespace game

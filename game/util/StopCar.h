@@ -11,7 +11,6 @@ class WaypointMover;
 
 namespace game {
 
-
 class StopCar : public Behaviour {
 public:
     Handle<WaypointMover> sm;
@@ -20,4 +19,4 @@ public:
     void StopIt();
 };
 
-}  // namespace engine
+}  // namespace game

@@ -33,4 +33,4 @@ std::vector<std::string> checkShippedSwitchLists(const std::filesystem::path& co
     return faults;
 }
 
-}  // namespace engine
+}  // namespace game

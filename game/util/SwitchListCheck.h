@@ -13,7 +13,6 @@ class GameObject;
 
 namespace game {
 
-
 // One line per empty entry: "scenes/x.json: Path/To/Object: OnOffObjects:
 // objects[2]: empty entry; every entry must name an object".
 std::vector<std::string> checkSwitchLists(const std::string& label, const std::vector<GameObject*>& objects);

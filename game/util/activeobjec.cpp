@@ -17,4 +17,4 @@ void activeobjec::Awake() {
         Log::warningf("activeobjec '{}': no object to switch on (obj is empty)", gameObject().path());
 }
 
-}  // namespace engine
+}  // namespace game

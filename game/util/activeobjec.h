@@ -10,7 +10,6 @@ class GameObject;
 
 namespace game {
 
-
 class activeobjec : public Behaviour {
 public:
     Handle<GameObject> obj;
@@ -18,4 +17,4 @@ public:
     void Awake() override;
 };
 
-}  // namespace engine
+}  // namespace game

@@ -374,4 +374,4 @@ void AdNetwork::afterTick() {
                       states_.end());
 }
 
-}  // namespace engine
+}  // namespace packages

@@ -171,4 +171,4 @@ private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // for the safe area's cover source
 };
 
-}  // namespace engine
+}  // namespace packages

@@ -89,4 +89,4 @@ std::int64_t paidMicros(const Settings& settings, AdFormat format) {
     return std::isfinite(v) && v >= 0 ? static_cast<std::int64_t>(std::llround(v)) : static_cast<std::int64_t>(def);
 }
 
-}  // namespace engine
+}  // namespace packages

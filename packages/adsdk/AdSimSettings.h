@@ -64,4 +64,4 @@ struct AdSimConfig {
 // default per format).
 std::int64_t paidMicros(const Settings& settings, AdFormat format);
 
-}  // namespace engine
+}  // namespace packages

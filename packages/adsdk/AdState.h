@@ -54,4 +54,4 @@ void callSafely(const F& callback, A&&... args) {
     copy(std::forward<A>(args)...);
 }
 
-}  // namespace engine
+}  // namespace packages

@@ -102,4 +102,4 @@ const AdapterStatus* InitializationStatus::find(std::string_view className) cons
     return nullptr;
 }
 
-}  // namespace engine
+}  // namespace packages

@@ -131,4 +131,4 @@ struct InitializationStatus {
     const AdapterStatus* find(std::string_view className) const;
 };
 
-}  // namespace engine
+}  // namespace packages

@@ -18,4 +18,4 @@ private:
     using FullScreenAd::FullScreenAd;
 };
 
-}  // namespace engine
+}  // namespace packages

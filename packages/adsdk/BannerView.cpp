@@ -67,4 +67,4 @@ bool BannerView::hasAd() const { return !state_->destroyed && state_->hasContent
 bool BannerView::destroyed() const { return state_->destroyed; }
 ResponseInfo BannerView::GetResponseInfo() const { return state_->response; }
 
-}  // namespace engine
+}  // namespace packages

@@ -56,4 +56,4 @@ private:
     std::shared_ptr<AdState> state_;
 };
 
-}  // namespace engine
+}  // namespace packages

@@ -43,4 +43,4 @@ void ConsentForm::Show(ConsentSimulator::Completion dismissed) {
     sim.showForm(kind_, std::move(dismissed));
 }
 
-}  // namespace engine
+}  // namespace packages

@@ -31,4 +31,4 @@ private:
     bool used_ = false;
 };
 
-}  // namespace engine
+}  // namespace packages

@@ -19,4 +19,4 @@ public:
     static void Reset();
 };
 
-}  // namespace engine
+}  // namespace packages

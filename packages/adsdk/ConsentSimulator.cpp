@@ -228,4 +228,4 @@ bool ConsentSimulator::answer(ConsentChoice choice) {
     return true;
 }
 
-}  // namespace engine
+}  // namespace packages

@@ -95,4 +95,4 @@ private:
     std::optional<Shown> shown_;
 };
 
-}  // namespace engine
+}  // namespace packages

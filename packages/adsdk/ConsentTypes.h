@@ -51,4 +51,4 @@ std::optional<ConsentChoice> parseConsentChoice(std::string_view name);
 
 enum class ConsentFormKind { ConsentForm, PrivacyOptionsForm };
 
-}  // namespace engine
+}  // namespace packages

@@ -55,4 +55,4 @@ protected:
     std::shared_ptr<AdState> state_;
 };
 
-}  // namespace engine
+}  // namespace packages

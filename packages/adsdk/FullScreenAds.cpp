@@ -85,4 +85,4 @@ void AppOpenAd::Load(const std::string& unitId, const AdRequest& req, LoadCallba
 
 void AppOpenAd::Show() { showWithReward(nullptr); }
 
-}  // namespace engine
+}  // namespace packages

@@ -19,4 +19,4 @@ private:
     using FullScreenAd::FullScreenAd;
 };
 
-}  // namespace engine
+}  // namespace packages

@@ -22,4 +22,4 @@ private:
     using FullScreenAd::FullScreenAd;
 };
 
-}  // namespace engine
+}  // namespace packages

@@ -55,4 +55,4 @@ void SimulatedService::afterLateUpdate(World& world) {
     tick(elapsed);
 }
 
-}  // namespace engine
+}  // namespace

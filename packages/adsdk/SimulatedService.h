@@ -57,4 +57,4 @@ private:
     bool delivering_ = false;
 };
 
-}  // namespace engine
+}  // namespace packages

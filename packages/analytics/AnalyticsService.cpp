@@ -120,4 +120,4 @@ AnalyticsService& AnalyticsService::current() { return currentService ? *current
 
 void AnalyticsService::setCurrent(AnalyticsService* service) { currentService = service; }
 
-}  // namespace engine
+}  // namespace packages

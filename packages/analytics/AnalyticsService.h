@@ -76,4 +76,4 @@ private:
     std::function<double()> clock_;
 };
 
-}  // namespace engine
+}  // namespace packages

@@ -115,4 +115,4 @@ SweepHit CapsuleSweep::ray(PhysicsWorld& physics, const Rigidbody* self, int lay
     return out;
 }
 
-}  // namespace engine
+}  // namespace packages

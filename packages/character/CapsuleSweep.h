@@ -19,7 +19,6 @@ class Transform;
 
 namespace packages {
 
-
 struct SweepHit {
     bool hit = false;
     float distance = 0.0f;  // how far the capsule can go before it touches
@@ -55,4 +54,4 @@ private:
     float height_ = 0.0f;
 };
 
-}  // namespace engine
+}  // namespace packages

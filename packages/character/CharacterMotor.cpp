@@ -122,4 +122,4 @@ MotorResult CharacterMotor::move(PhysicsWorld& physics, const Rigidbody* self, c
     return r;
 }
 
-}  // namespace engine
+}  // namespace packages

@@ -16,7 +16,6 @@ class Rigidbody;
 
 namespace packages {
 
-
 struct MotorSettings {
     float radius = 0.4f;
     float height = 1.8f;
@@ -70,4 +69,4 @@ private:
     const Rigidbody* self_ = nullptr;
 };
 
-}  // namespace engine
+}  // namespace packages

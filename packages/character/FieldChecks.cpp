@@ -32,4 +32,4 @@ void FieldChecks::warnOnce(const std::string& message) {
     Log::warningf("{} on '{}': {}", owner_.typeName(), owner_.gameObject().path(), message);
 }
 
-}  // namespace engine
+}  // namespace packages

@@ -11,7 +11,6 @@ class Component;
 
 namespace packages {
 
-
 class FieldChecks {
 public:
     explicit FieldChecks(const Component& owner) : owner_(owner) {}
@@ -27,4 +26,4 @@ private:
     std::vector<std::string> seen_;
 };
 
-}  // namespace engine
+}  // namespace packages

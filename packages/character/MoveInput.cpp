@@ -16,4 +16,4 @@ MoveInput keyboardMoveInput() {
     return in;
 }
 
-}  // namespace engine
+}  // namespace packages

@@ -25,4 +25,4 @@ using MoveInputProvider = std::function<MoveInput()>;
 // mode), Left Ctrl or Q to sink in fly mode.
 MoveInput keyboardMoveInput();
 
-}  // namespace engine
+}  // namespace packages

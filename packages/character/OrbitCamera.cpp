@@ -127,4 +127,4 @@ HR_REGISTER_TYPE(OrbitCamera, [](auto& t) {
     t.op("Snap", &OrbitCamera::Snap);
 });
 
-}  // namespace engine
+}  // namespace packages

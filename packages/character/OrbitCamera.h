@@ -34,7 +34,6 @@ class GameObject;
 
 namespace packages {
 
-
 using DragProvider = std::function<glm::vec2()>;
 
 class OrbitCamera : public Behaviour {
@@ -82,4 +81,4 @@ private:
     mutable std::unique_ptr<CapsuleSweep> sweep_;  // made on first use
 };
 
-}  // namespace engine
+}  // namespace packages

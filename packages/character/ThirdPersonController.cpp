@@ -271,4 +271,4 @@ HR_REGISTER_TYPE(ThirdPersonController, [](auto& t) {
     t.op("Jump", &ThirdPersonController::Jump);
 });
 
-}  // namespace engine
+}  // namespace packages

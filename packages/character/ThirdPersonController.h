@@ -33,7 +33,6 @@ class Rigidbody;
 
 namespace packages {
 
-
 class ThirdPersonController : public Behaviour {
 public:
     // --- authored ----------------------------------------------------------
@@ -107,4 +106,4 @@ private:
     FieldChecks checks_{*this};
 };
 
-}  // namespace engine
+}  // namespace packages

@@ -32,4 +32,4 @@ HeliInput clampedHeliInput(HeliInput in) {
     return in;
 }
 
-}  // namespace engine
+}  // namespace packages

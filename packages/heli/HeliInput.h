@@ -22,4 +22,4 @@ HeliInput keyboardHeliInput();
 // Each value limited to -1..1 (not-a-number reads as 0).
 HeliInput clampedHeliInput(HeliInput in);
 
-}  // namespace engine
+}  // namespace packages

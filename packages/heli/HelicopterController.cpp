@@ -278,4 +278,4 @@ HR_REGISTER_TYPE(HelicopterController, [](auto& t) {
     t.op("BackOff", &HelicopterController::BackOff);
 });
 
-}  // namespace engine
+}  // namespace packages

@@ -35,7 +35,6 @@ class Rigidbody;
 
 namespace packages {
 
-
 class HelicopterController : public Behaviour {
 public:
     // --- authored ----------------------------------------------------------
@@ -128,4 +127,4 @@ private:
     bool bodyRestKnown_ = false;
 };
 
-}  // namespace engine
+}  // namespace packages

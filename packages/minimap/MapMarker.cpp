@@ -29,4 +29,4 @@ HR_REGISTER_TYPE(MapMarker, [](auto& t) {
     t.op("SetSize", &MapMarker::SetSize);
 });
 
-}  // namespace engine
+}  // namespace packages

@@ -42,4 +42,4 @@ private:
     std::vector<MapMarker*> markers_;
 };
 
-}  // namespace engine
+}  // namespace packages

@@ -138,4 +138,4 @@ HR_REGISTER_TYPE(Minimap, [](auto& t) {
     t.op("SetIconSize", &Minimap::SetIconSize);
 });
 
-}  // namespace engine
+}  // namespace packages

@@ -81,4 +81,4 @@ private:
     mutable std::unordered_set<std::string> warned_;
 };
 
-}  // namespace engine
+}  // namespace packages

@@ -28,4 +28,4 @@ glm::quat turnTowards(const glm::quat& from, const glm::quat& to, float maxDegre
     return glm::slerp(from, to, maxDegrees / angle);
 }
 
-}  // namespace engine
+}  // namespace packages

@@ -160,4 +160,4 @@ HR_REGISTER_TYPE(NavAgent, [](auto& t) {
     t.op("ResetPath", &NavAgent::ResetPath);
 });
 
-}  // namespace engine
+}  // namespace packages

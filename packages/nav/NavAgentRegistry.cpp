@@ -12,4 +12,4 @@ void NavAgentRegistry::add(NavAgent& agent) {
 
 void NavAgentRegistry::remove(NavAgent& agent) { std::erase(agents_, &agent); }
 
-}  // namespace engine
+}  // namespace packages

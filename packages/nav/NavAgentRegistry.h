@@ -39,4 +39,4 @@ private:
     GroundHeightFn ground_;
 };
 
-}  // namespace engine
+}  // namespace packages

@@ -263,4 +263,4 @@ ScopedCurrentSettings::ScopedCurrentSettings(Settings& settings) : previous_(cur
 
 ScopedCurrentSettings::~ScopedCurrentSettings() { currentSettings = previous_; }
 
-}  // namespace engine
+}  // namespace packages

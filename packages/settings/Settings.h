@@ -108,4 +108,4 @@ private:
     Settings* previous_;
 };
 
-}  // namespace engine
+}  // namespace packages

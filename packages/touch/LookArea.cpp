@@ -41,4 +41,4 @@ HR_REGISTER_TYPE(LookArea, [](auto& t) {
     t.field("inputEnabled", &LookArea::inputEnabled);
 });
 
-}  // namespace engine
+}  // namespace packages

@@ -30,4 +30,4 @@ private:
     glm::vec2 delta_{0.0f};
 };
 
-}  // namespace engine
+}  // namespace packages

@@ -67,4 +67,4 @@ HR_REGISTER_TYPE(TouchButton, [](auto& t) {
     t.op("DisableRelease", &TouchButton::DisableRelease);
 });
 
-}  // namespace engine
+}  // namespace packages

@@ -45,4 +45,4 @@ private:
     bool releaseEnabled_ = true;
 };
 
-}  // namespace engine
+}  // namespace packages

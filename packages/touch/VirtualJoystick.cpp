@@ -90,4 +90,4 @@ HR_REGISTER_TYPE(VirtualJoystick, [](auto& t) {
     t.op("DisableInput", &VirtualJoystick::DisableInput);
 });
 
-}  // namespace engine
+}  // namespace packages

@@ -17,7 +17,6 @@ class GameObject;
 
 namespace packages {
 
-
 class VirtualJoystick : public Behaviour, public PointerHandler {
 public:
     float radius = 80.0f;  // screen pixels of a full push
@@ -52,4 +51,4 @@ private:
     glm::vec2 push_{0.0f};
 };
 
-}  // namespace engine
+}  // namespace packages

@@ -59,4 +59,4 @@ HR_REGISTER_TYPE(ScalePulse, [](auto& t) {
     t.op("Restart", &ScalePulse::Restart);
 });
 
-}  // namespace engine
+}  // namespace packages

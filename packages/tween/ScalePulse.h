@@ -43,4 +43,4 @@ private:
     std::unordered_set<std::string> warned_;
 };
 
-}  // namespace engine
+}  // namespace packages

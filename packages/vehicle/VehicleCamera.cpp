@@ -89,4 +89,4 @@ HR_REGISTER_TYPE(VehicleCamera, [](auto& t) {
     t.op("Snap", &VehicleCamera::Snap);
 });
 
-}  // namespace engine
+}  // namespace packages

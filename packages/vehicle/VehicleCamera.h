@@ -50,4 +50,4 @@ private:
     const GameObject* last_ = nullptr;
 };
 
-}  // namespace engine
+}  // namespace packages

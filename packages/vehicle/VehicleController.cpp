@@ -528,4 +528,4 @@ HR_REGISTER_TYPE(VehicleController, [](auto& t) {
     t.op("ReverseCameraOff", &VehicleController::ReverseCameraOff);
 });
 
-}  // namespace engine
+}  // namespace packages

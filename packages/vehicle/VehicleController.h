@@ -187,4 +187,4 @@ private:
     float stuckTime_ = 0.0f;
 };
 
-}  // namespace engine
+}  // namespace packages

@@ -32,4 +32,4 @@ VehicleInput clampedVehicleInput(VehicleInput in) {
     return in;
 }
 
-}  // namespace engine
+}  // namespace packages

@@ -25,4 +25,4 @@ VehicleInput keyboardVehicleInput();
 // Each value limited to its range (not-a-number reads as 0).
 VehicleInput clampedVehicleInput(VehicleInput in);
 
-}  // namespace engine
+}  // namespace packages

@@ -72,4 +72,4 @@ const char* vehicleBehaviourName(VehicleBehaviourType type) {
     return "unknown";
 }
 
-}  // namespace engine
+}  // namespace packages

@@ -59,4 +59,4 @@ private:
 
 const char* vehicleBehaviourName(VehicleBehaviourType type);
 
-}  // namespace engine
+}  // namespace packages

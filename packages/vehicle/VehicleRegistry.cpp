@@ -42,4 +42,4 @@ void VehicleRegistry::disabled(VehicleController& c) {
     std::erase_if(enabled_, [&c](const Handle<VehicleController>& h) { return !h || h.get() == &c; });
 }
 
-}  // namespace engine
+}  // namespace packages

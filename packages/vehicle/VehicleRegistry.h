@@ -39,4 +39,4 @@ private:
     std::vector<Handle<VehicleController>> enabled_;  // oldest first
 };
 
-}  // namespace engine
+}  // namespace packages

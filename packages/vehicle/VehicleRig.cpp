@@ -84,4 +84,4 @@ void VehicleRig::wheelPose(int i, glm::vec3& position, glm::quat& rotation) {
     rotation = glm::normalize(toGlm(t.getRotation()));
 }
 
-}  // namespace engine
+}  // namespace packages

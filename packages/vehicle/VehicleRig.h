@@ -73,4 +73,4 @@ private:
     std::unique_ptr<Stepper> stepper_;
 };
 
-}  // namespace engine
+}  // namespace packages

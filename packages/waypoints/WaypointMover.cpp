@@ -359,4 +359,4 @@ HR_REGISTER_TYPE(WaypointMover, [](auto& t) {
     t.op("Stop", &WaypointMover::Stop);
 });
 
-}  // namespace engine
+}  // namespace packages

@@ -128,4 +128,4 @@ private:
     std::unordered_set<std::string> warned_;
 };
 
-}  // namespace engine
+}  // namespace packages

@@ -72,4 +72,4 @@ HR_REGISTER_TYPE(WaypointPath, [](auto& t) {
     t.field("closed", &WaypointPath::closed);
 });
 
-}  // namespace engine
+}  // namespace packages

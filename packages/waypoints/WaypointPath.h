@@ -17,7 +17,6 @@ class Transform;
 
 namespace packages {
 
-
 class WaypointPath : public Component {
 public:
     // Authored.
@@ -37,4 +36,4 @@ public:
     glm::vec3 positionAtDistance(float distance) const;
 };
 
-}  // namespace engine
+}  // namespace packages
