@@ -15,6 +15,15 @@
 
 namespace app {
 
+bool pressAdClose(engine::World& world) {
+    const glm::vec2 screen = engine::currentScreenSize();
+    const OverlayLayout layout = GameOverlays::layout(world, screen);
+    if (!layout.fullScreenAd || !layout.fullScreenAd->close || !layout.fullScreenAd->close->enabled) return false;
+    const glm::vec2 at = layout.fullScreenAd->close->rect.center();
+    const OverlayHit hit = GameOverlays::overlayHit(world, at, screen);
+    return hit.button == OverlayButton::CloseAd && GameOverlays::press(world, hit);
+}
+
 using engine::Button;
 using engine::GameObject;
 using packages::TouchButton;

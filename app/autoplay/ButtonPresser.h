@@ -35,6 +35,10 @@ struct PlayCounter;
 // full-screen test ad", "the consent form"), taking a finger's press there.
 [[nodiscard]] std::optional<std::string> overlayAt(engine::World& world, const glm::vec2& point);
 
+// Presses the Close of the full-screen test ad showing now, where the ad
+// draws it, as a finger would. False when there is no Close to press (yet).
+[[nodiscard]] bool pressAdClose(engine::World& world);
+
 // The centre of a UI element on the screen, in pixels of the rendering
 // resolution, y up.
 [[nodiscard]] glm::vec2 screenCentreOf(const engine::GameObject& element);

@@ -168,12 +168,7 @@ bool RescuePilot::closeAd() {
     activity_ = "waiting to close " + (ad->label.empty() ? std::string("an ad") : ad->label);
     if (ad->closePending) return true;
     // Its close button, where the ad draws it.
-    const glm::vec2 screen = engine::currentScreenSize();
-    const OverlayLayout layout = GameOverlays::layout(world_, screen);
-    if (!layout.fullScreenAd || !layout.fullScreenAd->close || !layout.fullScreenAd->close->enabled) return true;
-    const glm::vec2 at = layout.fullScreenAd->close->rect.center();
-    const OverlayHit hit = GameOverlays::overlayHit(world_, at, screen);
-    if (hit.button == OverlayButton::CloseAd && GameOverlays::press(world_, hit)) {
+    if (pressAdClose(world_)) {
         ++counter_.presses;
         activity_ = "closed " + (ad->label.empty() ? std::string("an ad") : ad->label);
     }

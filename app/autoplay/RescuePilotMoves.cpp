@@ -89,27 +89,6 @@ bool robotControlsOn(const GameManager& gm, std::string& why) {
     return true;
 }
 
-// The push (x right, y ahead) that moves the robot toward `direction` as the
-// character controller reads it: relative to its camera's heading.
-glm::vec2 pushToward(GameObject& robot, const glm::vec3& direction) {
-    auto* walker = robot.GetComponent<packages::ThirdPersonController>();
-    const engine::Transform* heading = nullptr;
-    if (walker && walker->cameraReference) heading = &walker->cameraReference->transform();
-    if (!heading)
-        for (auto* orbit : robot.world().findObjectsOfType<packages::OrbitCamera>())
-            if (orbit->target.get() == &robot) heading = &orbit->transform();
-    glm::vec3 forward(0.0f, 0.0f, 1.0f);
-    if (heading) {
-        glm::vec3 f = heading->forward();
-        f.y = 0.0f;
-        if (glm::length(f) > 1e-3f) forward = glm::normalize(f);
-    }
-    const glm::vec3 right = glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), forward);
-    glm::vec3 d(direction.x, 0.0f, direction.z);
-    if (glm::length(d) < 1e-5f) return glm::vec2(0.0f);
-    d = glm::normalize(d);
-    return {glm::dot(d, right), glm::dot(d, forward)};
-}
 
 // The level's route markers toward `zone` (to the accident, or to the
 // hospital), as waypoints from where the car is on, ending in the zone.

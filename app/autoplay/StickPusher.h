@@ -11,6 +11,7 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
+class GameObject;
 class World;
 }  // namespace engine
 namespace packages {
@@ -18,6 +19,11 @@ class VirtualJoystick;
 }  // namespace packages
 
 namespace app {
+
+// The push (x right, y ahead) that moves the robot toward `direction` as its
+// controller reads the stick: relative to its camera's heading.
+[[nodiscard]] glm::vec2 pushToward(engine::GameObject& robot, const glm::vec3& direction);
+
 
 class StickPusher {
 public:

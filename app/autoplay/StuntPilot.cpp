@@ -48,27 +48,6 @@ std::string where(const GameObject& mover) {
     return fmt::format("at ({:.1f}, {:.1f}, {:.1f})", p.x, p.y, p.z);
 }
 
-// The push (x right, y ahead) that moves the robot toward `direction` as its
-// controller reads the stick: relative to its camera's heading.
-glm::vec2 pushToward(GameObject& robot, const glm::vec3& direction) {
-    auto* legs = robot.GetComponent<packages::ThirdPersonController>();
-    const engine::Transform* heading = nullptr;
-    if (legs && legs->cameraReference) heading = &legs->cameraReference->transform();
-    if (!heading)
-        for (auto* orbit : robot.world().findObjectsOfType<packages::OrbitCamera>())
-            if (orbit->target.get() == &robot) heading = &orbit->transform();
-    glm::vec3 forward(0.0f, 0.0f, 1.0f);
-    if (heading) {
-        glm::vec3 f = heading->forward();
-        f.y = 0.0f;
-        if (glm::length(f) > 1e-3f) forward = glm::normalize(f);
-    }
-    const glm::vec3 right = glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), forward);
-    glm::vec3 d(direction.x, 0.0f, direction.z);
-    if (glm::length(d) < 1e-5f) return glm::vec2(0.0f);
-    d = glm::normalize(d);
-    return {glm::dot(d, right), glm::dot(d, forward)};
-}
 
 // The on-foot stick of the robot's controls.
 packages::VirtualJoystick* onFootStick(const StuntGameManager& stunt) {
@@ -177,12 +156,7 @@ bool StuntPilot::closeAd() {
     activity_ = "waiting to close " + (ad->label.empty() ? std::string("an ad") : ad->label);
     const double now = world_.time().unscaledTime;
     if (ad->closePending || now < nextPress_) return true;
-    const glm::vec2 screen = engine::currentScreenSize();
-    const OverlayLayout layout = GameOverlays::layout(world_, screen);
-    if (!layout.fullScreenAd || !layout.fullScreenAd->close || !layout.fullScreenAd->close->enabled) return true;
-    const glm::vec2 at = layout.fullScreenAd->close->rect.center();
-    const OverlayHit hit = GameOverlays::overlayHit(world_, at, screen);
-    if (hit.button == OverlayButton::CloseAd && GameOverlays::press(world_, hit)) {
+    if (pressAdClose(world_)) {
         ++counter_.presses;
         activity_ = "closed " + (ad->label.empty() ? std::string("an ad") : ad->label);
     }
