@@ -109,7 +109,11 @@ TEST_F(ModeTest, RewardedModeUnlocksOpenForThisVisitOrForGood) {
         restartGame();
         PlayerPrefs::DeleteAll();
         addModes();
-        (modes->*c.grant)();
+        // Through a local pointer: GCC's sanitizers misread a member-pointer
+        // call on a fixture member.
+        ModeSelection* screen = modes;
+        ASSERT_NE(screen, nullptr);
+        (screen->*c.grant)();
         EXPECT_EQ(PlayerPrefs::GetInt(c.key), c.value);
         EXPECT_TRUE(playable(c.button));
         EXPECT_FALSE(on(c.button == 2 ? modes->RampModeLock : modes->JungleModeLock));
