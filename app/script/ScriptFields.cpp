@@ -79,15 +79,15 @@ bool asVec3(const std::string& value, glm::vec3& out, std::string& error) {
 }
 
 // FIELD, FIELD[i] or FIELD.length.
-struct FieldSpec {
+struct FieldPick {
     std::string name;
     int index = -1;
     bool length = false;
 };
 
-bool parseFieldSpec(std::string text, FieldSpec& spec, std::string& error) {
+bool parseFieldPick(std::string text, FieldPick& pick, std::string& error) {
     if (text.size() > 7 && text.compare(text.size() - 7, 7, ".length") == 0) {
-        spec.length = true;
+        pick.length = true;
         text.resize(text.size() - 7);
     }
     if (auto open = text.find('['); open != std::string::npos) {
@@ -98,11 +98,11 @@ bool parseFieldSpec(std::string text, FieldSpec& spec, std::string& error) {
             error = "expected FIELD[index] with a whole number from 0, got \"" + text + "\"";
             return false;
         }
-        spec.index = i;
+        pick.index = i;
         text.resize(open);
     }
-    spec.name = text;
-    return !spec.name.empty();
+    pick.name = text;
+    return !pick.name.empty();
 }
 
 // The engine's own values of an object.
@@ -216,39 +216,39 @@ bool readField(GameObject& go, const std::string& typeField, json& out, std::str
         error = "expected TYPE.FIELD, got \"" + typeField + "\"";
         return false;
     }
-    FieldSpec spec;
-    if (!parseFieldSpec(rest, spec, error)) {
+    FieldPick pick;
+    if (!parseFieldPick(rest, pick, error)) {
         if (error.empty()) error = "expected TYPE.FIELD, got \"" + typeField + "\"";
         return false;
     }
     json v;
     if (isEngineType(type)) {
-        if (!readEngine(go, type, spec.name, v, error)) return false;
+        if (!readEngine(go, type, pick.name, v, error)) return false;
     } else {
         engine::Component* comp = componentOf(go, type, error);
         if (!comp) return false;
         const engine::FieldInfo* f = nullptr;
         for (const engine::FieldInfo* each : comp->type()->allFields())
-            if (each->name == spec.name) f = each;
+            if (each->name == pick.name) f = each;
         if (!f) {
-            error = "expected a field " + type + "." + spec.name + ", got none";
+            error = "expected a field " + type + "." + pick.name + ", got none";
             return false;
         }
         v = f->read(comp);
     }
-    if (spec.index >= 0) {
+    if (pick.index >= 0) {
         if (!v.is_array()) {
-            error = type + "." + spec.name + " is not a list (" + v.dump() + ")";
+            error = type + "." + pick.name + " is not a list (" + v.dump() + ")";
             return false;
         }
-        if (static_cast<std::size_t>(spec.index) >= v.size()) {
-            error = type + "." + spec.name + " has " + std::to_string(v.size()) + " entries, no [" +
-                    std::to_string(spec.index) + "]";
+        if (static_cast<std::size_t>(pick.index) >= v.size()) {
+            error = type + "." + pick.name + " has " + std::to_string(v.size()) + " entries, no [" +
+                    std::to_string(pick.index) + "]";
             return false;
         }
-        v = v[static_cast<std::size_t>(spec.index)];
+        v = v[static_cast<std::size_t>(pick.index)];
     }
-    if (spec.length) {
+    if (pick.length) {
         if (!v.is_array()) {
             error = "expected a list, got " + v.dump();
             return false;
