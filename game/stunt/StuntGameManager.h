@@ -10,9 +10,10 @@
 // the car's controls. The in-level buttons respawn the car, reverse the
 // camera and change the music.
 //
-// The stored level and car come through Progress, which reads a value
-// outside 0..9 or 0..11 as 0 with one log line; every list read here is
-// checked against its length as well.
+// The stored level and car come through Progress, with one log line for a
+// value out of range: a level outside 0..9 is brought to the nearest end (a
+// stored 14 plays level 10), a car outside 0..11 reads as car 0. Every list
+// read here is checked against its length as well.
 #include <vector>
 
 #include "engine/core/Component.h"

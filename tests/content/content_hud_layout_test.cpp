@@ -1,8 +1,8 @@
 // The play scene's HUD around the banner ads: with the small banner along
 // the top and the medium one in the bottom-left corner, no control of any
-// state of the HUD (the opening, driving, walking, flying, each panel) may
-// meet a banner, nor another control shown with it, on any window from
-// 800 x 600 to 1920 x 1080.
+// state of the HUD (the opening, driving, walking, flying, each panel, the
+// Mega Ramp car's controls) may meet a banner, nor another control shown
+// with it, on any window from 800 x 600 to 1920 x 1080.
 #include <string>
 #include <vector>
 
@@ -54,7 +54,8 @@ struct HudAroundBanners : ::testing::Test {
     }
     // Only these parts of the HUD shown (and everything they need above them).
     void showOnly(const std::vector<std::string>& paths) {
-        for (const char* root : {"HUD", "HudPanels"})
+        find("StuntHUD")->SetActive(false);
+        for (const char* root : {"HUD", "HudPanels", "StuntHUD"})
             for (Transform* child : find(root)->transform().children()) child->gameObject().SetActive(false);
         for (const std::string& p : paths)
             if (GameObject* o = find(p)) o->SetActive(true);
@@ -96,6 +97,11 @@ TEST_F(HudAroundBanners, NoControlMeetsABannerOrAnotherControlAtAnyWindowSize) {
         {"completion", {"HudPanels/Complete_Pannel"}},
         {"failure", {"HudPanels/Fail_Pannel"}},
         {"pause", {"HudPanels/Pause_Pannel"}},
+        // Mega Ramp: the top plates and PAUSE of the rescue HUD with the stunt car's own controls.
+        {"stunt driving", {"HUD/LevelPlate", "HUD/TimerPlate", "HUD/TipLine", "HUD/PauseButton", "StuntHUD",
+                           "StuntHUD/CarCanvas", "StuntHUD/StuntButtons"}},
+        {"stunt on foot", {"HUD/LevelPlate", "HUD/TimerPlate", "HUD/TipLine", "HUD/PauseButton", "HUD/PlayerCanvas",
+                           "StuntHUD", "StuntHUD/PickCarText", "StuntHUD/StuntButtons"}},
     };
     const glm::vec2 sizes[] = {{800, 600},   {1024, 768}, {1280, 720},  {1280, 800}, {1280, 1024},
                                {1366, 768},  {1440, 900}, {1600, 900},  {1680, 1050}, {1920, 1080}};
