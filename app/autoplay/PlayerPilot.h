@@ -16,13 +16,8 @@
 #include "app/autoplay/StickPusher.h"
 #include "engine/core/Handle.h"
 
-namespace engine {
-class GameObject;
-class World;
-}  // namespace engine
-namespace packages {
-class VirtualJoystick;
-}  // namespace packages
+// engine::GameObject, engine::World and packages::VirtualJoystick are
+// declared with the thumb (StickPusher.h).
 
 namespace app {
 

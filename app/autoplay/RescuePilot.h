@@ -77,6 +77,7 @@ private:
     // False when there is no zone to go to.
     bool move(game::GameManager& gm);
     void walkTo(game::GameManager& gm, engine::GameObject& robot, engine::GameObject& zone, const std::string& what);
+    glm::vec2 wayRound(engine::GameObject& robot, const glm::vec2& way, float look);
     void driveTo(game::GameManager& gm, engine::GameObject& car, engine::GameObject& zone, const std::string& what);
     // True, with the keys let go, while the ambulance cannot be driven yet.
     bool waitForControls(game::GameManager& gm, const packages::VehicleController& controller,

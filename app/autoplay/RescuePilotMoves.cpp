@@ -25,7 +25,6 @@
 namespace app {
 
 using engine::GameObject;
-using engine::Handle;
 using game::GameManager;
 
 namespace {
@@ -212,29 +211,7 @@ void RescuePilot::walkTo(GameManager& gm, GameObject& robot, GameObject& zone, c
         return;
     }
     report_.activity = "walking to " + what;
-    // Round what stands in the way (the ambulance between the robot and a
-    // door point): the nearest heading either side that is clear.
-    glm::vec2 way = planar(to - at);
-    const float look = std::min(distance, kWalkLookAhead);
-    const glm::vec3 eye = at + glm::vec3(0.0f, kRobotEyeHeight, 0.0f);
-    if (freeDistance(eye, way, look, kRobotWidth, &robot) < look) {
-        // Keep to the side it went round on, so it does not waver.
-        bool found = false;
-        for (int side : {sidestep_ ? sidestep_ : 1, sidestep_ ? -sidestep_ : -1}) {
-            for (float turn : kSidestepTurns) {
-                const glm::vec2 d = turnedRight(way, turn * static_cast<float>(side));
-                if (freeDistance(eye, d, look, kRobotWidth, &robot) >= look) {
-                    way = d;
-                    sidestep_ = side;
-                    found = true;
-                    break;
-                }
-            }
-            if (found) break;
-        }
-    } else {
-        sidestep_ = 0;
-    }
+    const glm::vec2 way = wayRound(robot, planar(to - at), std::min(distance, kWalkLookAhead));
     // Gently onto the middle of the zone.
     glm::vec2 push = pushToward(robot, {way.x, 0.0f, way.y});
     if (distance < kEaseDistance) push *= std::max(kLeastPush, distance / kEaseDistance);
@@ -250,6 +227,26 @@ void RescuePilot::walkTo(GameManager& gm, GameObject& robot, GameObject& zone, c
             if (stick) note("walked with the keys where a finger could not take the stick: " + why);
             break;
     }
+}
+
+// Round what stands in the way (the ambulance between the robot and a door
+// point): the nearest heading either side of `way` that is clear for `look`
+// metres, kept to the side it went round on so that it does not waver.
+glm::vec2 RescuePilot::wayRound(GameObject& robot, const glm::vec2& way, float look) {
+    const glm::vec3 eye = robot.transform().position() + glm::vec3(0.0f, kRobotEyeHeight, 0.0f);
+    if (freeDistance(eye, way, look, kRobotWidth, &robot) >= look) {
+        sidestep_ = 0;
+        return way;
+    }
+    for (int side : {sidestep_ ? sidestep_ : 1, sidestep_ ? -sidestep_ : -1})
+        for (float turn : kSidestepTurns) {
+            const glm::vec2 d = turnedRight(way, turn * static_cast<float>(side));
+            if (freeDistance(eye, d, look, kRobotWidth, &robot) >= look) {
+                sidestep_ = side;
+                return d;
+            }
+        }
+    return way;
 }
 
 void RescuePilot::driveTo(GameManager& gm, GameObject& car, GameObject& zone, const std::string& what) {
