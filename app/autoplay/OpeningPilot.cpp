@@ -37,7 +37,8 @@ bool scripted(const engine::GameObject& cut) {
 
 }  // namespace
 
-bool OpeningPilot::beforeFrame(game::GameManager& gm, std::string& activity, std::vector<std::string>& notes) {
+bool OpeningPilot::beforeFrame(game::GameManager& gm) {
+    std::string& activity = report_.activity;
     if (done_) return false;
     const double now = world_.time().time;
     game::AmbulanceLevels* entry = gm.level();
@@ -55,7 +56,7 @@ bool OpeningPilot::beforeFrame(game::GameManager& gm, std::string& activity, std
         return false;
     }
     if (now - start_ > kLimit) {
-        notes.push_back(fmt::format("the opening scene reached neither its call nor its panel in {:.0f} s; skipped",
+        report_.note(fmt::format("the opening scene reached neither its call nor its panel in {:.0f} s; skipped",
                                     kLimit));
         done_ = true;
         return false;
@@ -73,7 +74,7 @@ bool OpeningPilot::beforeFrame(game::GameManager& gm, std::string& activity, std
             activity = "cannot answer the call: " + why;
             return true;
         }
-        if (!why.empty()) notes.push_back(why);
+        if (!why.empty()) report_.note(why);
         tapped_ = true;
         activity = "answered the call";
         return true;

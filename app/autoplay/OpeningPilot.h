@@ -10,10 +10,8 @@
 // so is one that reaches neither its call nor its panel in kLimit seconds
 // (with a note).
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "engine/core/Handle.h"
+#include "app/autoplay/PilotReport.h"
 
 namespace engine {
 class World;
@@ -30,19 +28,21 @@ class OpeningPilot {
 public:
     static constexpr double kLimit = 180.0;  // scaled seconds
 
-    OpeningPilot(engine::World& world, ButtonPresser& presser, double reaction)
-        : world_(world), presser_(presser), reaction_(reaction) {}
+    // Presses with the level pilot's `presser` and tells of the opening in its `report`.
+    OpeningPilot(engine::World& world, ButtonPresser& presser, PilotReport& report, double reaction)
+        : world_(world), presser_(presser), report_(report), reaction_(reaction) {}
 
     // True while the opening is under way and there is nothing else to do:
-    // `activity` says what it waits for. False once the panel is open, or
-    // when the opening is one to skip.
-    bool beforeFrame(game::GameManager& gm, std::string& activity, std::vector<std::string>& notes);
+    // the report's activity says what it waits for. False once the panel is
+    // open, or when the opening is one to skip.
+    bool beforeFrame(game::GameManager& gm);
     // Scaled seconds from the level's start to its instruction panel, once it opened.
     std::optional<double> sceneSeconds() const { return sceneSeconds_; }
 
 private:
     engine::World& world_;
     ButtonPresser& presser_;
+    PilotReport& report_;
     double reaction_;
     bool started_ = false;
     bool done_ = false;

@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "game/rescue/ActionButtons.h"
 #include "game/rescue/GameManager.h"
-#include "packages/adsdk/AdNetwork.h"
 #include "packages/touch/TouchButton.h"
 
 #include <cmath>
@@ -57,25 +56,15 @@ bool binds(const GameObject& go, const std::string& type, const std::string& op)
 }  // namespace
 
 RescuePilot::RescuePilot(engine::World& world, Options options)
-    : world_(world),
+    : PlayerPilot(world, "waiting for the level to start"),
       options_(std::move(options)),
-      presser_(world, &counter_),
-      thumb_(world),
-      opening_(world, presser_, options_.reaction),
+      opening_(world, presser_, report_, options_.reaction),
       actions_(game::actionButtons().size()) {}
 
-RescuePilot::~RescuePilot() { stopMovers(); }
-
-void RescuePilot::note(const std::string& text) {
-    for (const auto& n : notes_)
-        if (n == text) return;
-    notes_.push_back(text);
-}
-
 void RescuePilot::fail(const std::string& text) {
-    if (failure_) return;
-    failure_ = text;
-    activity_ = text;
+    if (report_.failure) return;
+    report_.failure = text;
+    report_.activity = text;
     stopMovers();
     presser_.release();
 }
@@ -85,7 +74,7 @@ void RescuePilot::blocked(const std::string& why) {
     // A press blocked again after a while of nothing blocked starts a new wait.
     if (blockedSince_ < 0 || now - lastBlocked_ > kBlockedGap) blockedSince_ = now;
     lastBlocked_ = now;
-    activity_ = "cannot press: " + why;
+    report_.activity = "cannot press: " + why;
     if (now - blockedSince_ > options_.blockedLimit)
         fail("cannot press: " + why + " (for " + std::to_string(static_cast<int>(options_.blockedLimit)) + " s)");
     nextAction_ = now + options_.reaction;
@@ -111,13 +100,15 @@ std::string RescuePilot::progressMark() const {
 }
 
 void RescuePilot::beforeFrame() {
-    if (failure_) return;
+    if (report_.failure) return;
     GameManager* gm = GameManager::instance.get();
     if (!gm) {
-        activity_ = "the rescue controller has not started";
+        report_.activity = "the rescue controller has not started";
         return;
     }
-    countDistances(*gm);
+    // The pilot never takes off, so every metre of the ambulance is on the road.
+    countMetres(shown(gm->Player) ? gm->Player.get() : nullptr, shown(gm->Ambulance) ? gm->Ambulance.get() : nullptr,
+                true);
     const double now = world_.time().unscaledTime;
 
     // Buttons seen hidden can be pressed again when they next show.
@@ -138,13 +129,13 @@ void RescuePilot::beforeFrame() {
     // A test ad, the opening, the instruction panel and the working panel
     // come first; while they are up nothing moves.
     // The skip button stays on screen under the instruction panel's shade.
-    const bool screens = closeAd() || opening_.beforeFrame(*gm, activity_, notes_) ||
+    const bool screens = closeAd(nextAction_, options_.reaction) || opening_.beforeFrame(*gm) ||
                          (!shown(gm->InstructionPannel) && tapShown(gm->skipbutton.get(), "the skip button")) ||
                          (shown(gm->InstructionPannel) && pressPlay(*gm)) || panel;
     if (screens) {
         idleSince_ = now;
         stopMovers();
-        if (panel && !shown(gm->InstructionPannel)) activity_ = "waiting for the working panel to close";
+        if (panel && !shown(gm->InstructionPannel)) report_.activity = "waiting for the working panel to close";
         return;
     }
     if (pressAction(*gm, false)) {
@@ -160,22 +151,6 @@ void RescuePilot::beforeFrame() {
     if (now - idleSince_ > kRepressAfter && pressAction(*gm, true)) idleSince_ = now;
 }
 
-bool RescuePilot::closeAd() {
-    auto& network = world_.system<packages::AdNetwork>();
-    const auto ad = network.showing();
-    if (!ad) return false;
-    stopMovers();
-    activity_ = "waiting to close " + (ad->label.empty() ? std::string("an ad") : ad->label);
-    if (ad->closePending) return true;
-    // Its close button, where the ad draws it.
-    if (pressAdClose(world_)) {
-        ++counter_.presses;
-        activity_ = "closed " + (ad->label.empty() ? std::string("an ad") : ad->label);
-    }
-    nextAction_ = world_.time().unscaledTime + options_.reaction;
-    return true;
-}
-
 bool RescuePilot::tapShown(GameObject* button, const std::string& what) {
     if (!button || !button->activeInHierarchy()) return false;
     std::string why;
@@ -184,7 +159,7 @@ bool RescuePilot::tapShown(GameObject* button, const std::string& what) {
         return true;
     }
     blockedSince_ = -1;
-    activity_ = "pressed " + what;
+    report_.activity = "pressed " + what;
     nextAction_ = world_.time().unscaledTime + options_.reaction;
     return true;
 }
@@ -197,7 +172,7 @@ bool RescuePilot::pressPlay(GameManager& gm) {
     for (auto* t : panel->GetComponentsInChildren<packages::TouchButton>())
         if (!play && t->isActiveAndEnabled() && binds(t->gameObject(), "GameManager", "GamePlay")) play = &t->gameObject();
     if (!play) {
-        activity_ = "the instruction panel shows no button bound to GameManager.GamePlay";
+        report_.activity = "the instruction panel shows no button bound to GameManager.GamePlay";
         return true;  // nothing else to do while it is up
     }
     return tapShown(play, "PLAY");
@@ -232,9 +207,9 @@ bool RescuePilot::pressAction(GameManager& gm, bool retry) {
             heldName_ = name;
             holdStarted_ = now;
             holdWarned_ = false;
-            activity_ = "holding " + heldName_;
+            report_.activity = "holding " + heldName_;
         } else {
-            activity_ = "pressed " + name;
+            report_.activity = "pressed " + name;
         }
         return true;
     }
@@ -247,7 +222,7 @@ void RescuePilot::continueHold(GameManager& gm) {
     if (!button || !button->activeInHierarchy()) {
         // The step hid the button: the gauge is full.
         presser_.release();
-        activity_ = "let go of " + heldName_;
+        report_.activity = "let go of " + heldName_;
         nextAction_ = now + options_.reaction;
         return;
     }
@@ -255,16 +230,16 @@ void RescuePilot::continueHold(GameManager& gm) {
     std::ostringstream what;
     what << "holding " << heldName_;
     if (fill >= 0.0f) what << " (gauge " << std::lround(fill * 100.0f) << "%)";
-    activity_ = what.str();
+    report_.activity = what.str();
     if (!holdWarned_ && now - holdStarted_ > kGaugeStillAfter && fill <= 0.001f) {
         holdWarned_ = true;
         note("holding " + heldName_ + ": the action gauge does not fill");
     }
     if (now - holdStarted_ > kHoldGiveUp) {
         presser_.release();
-        activity_ = heldName_ + " held " + std::to_string(static_cast<int>(kHoldGiveUp)) +
+        report_.activity = heldName_ + " held " + std::to_string(static_cast<int>(kHoldGiveUp)) +
                     " s without the step moving on";
-        note(activity_);
+        note(report_.activity);
         nextAction_ = now + kRetryHoldAfter;
     }
 }

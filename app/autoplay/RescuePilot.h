@@ -17,27 +17,23 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay/ButtonPresser.h"
-#include "app/autoplay/KeyPresser.h"
-#include "app/autoplay/Pilot.h"
 #include "app/autoplay/OpeningPilot.h"
+#include "app/autoplay/PlayerPilot.h"
 #include "app/autoplay/RoadGrid.h"
 #include "app/autoplay/RouteDriver.h"
-#include "app/autoplay/StickPusher.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
-class GameObject;
-class World;
+class Rigidbody;
 }  // namespace engine
-namespace game {
-class GameManager;
-}  // namespace game
+namespace packages {
+class VehicleController;
+}  // namespace packages
 
 namespace app {
 
-class RescuePilot : public Pilot {
+class RescuePilot : public PlayerPilot {
 public:
     struct Options {
         std::optional<RoadGrid> grid;
@@ -53,17 +49,10 @@ public:
     };
 
     RescuePilot(engine::World& world, Options options);
-    ~RescuePilot() override;
-    RescuePilot(const RescuePilot&) = delete;
-    RescuePilot& operator=(const RescuePilot&) = delete;
 
     void beforeFrame() override;
     void levelOver(bool completed) override;
-    const std::string& activity() const override { return activity_; }
-    const std::vector<std::string>& notes() const override { return notes_; }
     std::string progressMark() const override;
-    const PlayCounter& counter() const override { return counter_; }
-    const std::optional<std::string>& failure() const override { return failure_; }
     std::optional<double> sceneSeconds() const override { return opening_.sceneSeconds(); }
 
 private:
@@ -75,12 +64,10 @@ private:
     };
     enum class Mover { None, Robot, Car };
 
-    void note(const std::string& text);
     void fail(const std::string& text);
     // A press that could not be made: waited out for a while (something
     // passing over the button), then the level's failure.
     void blocked(const std::string& why);
-    bool closeAd();
     bool tapShown(engine::GameObject* button, const std::string& what);
     bool pressPlay(game::GameManager& gm);
     // Presses a shown action button not pressed since it last showed; with
@@ -90,21 +77,18 @@ private:
     // False when there is no zone to go to.
     bool move(game::GameManager& gm);
     void walkTo(game::GameManager& gm, engine::GameObject& robot, engine::GameObject& zone, const std::string& what);
+    glm::vec2 wayRound(engine::GameObject& robot, const glm::vec2& way, float look);
     void driveTo(game::GameManager& gm, engine::GameObject& car, engine::GameObject& zone, const std::string& what);
-    void stopMovers();
+    // True, with the keys let go, while the ambulance cannot be driven yet.
+    bool waitForControls(game::GameManager& gm, const packages::VehicleController& controller,
+                         const engine::Rigidbody& body, const std::string& what);
+    void planRoute(game::GameManager& gm, engine::GameObject& car, const engine::GameObject& zone);
+    void rollInto(engine::GameObject& car, engine::GameObject& zone, const packages::VehicleController& controller,
+                  const std::string& what);
     void endApproach();
-    void countDistances(game::GameManager& gm);
 
-    engine::World& world_;
     Options options_;
-    PlayCounter counter_;
-    ButtonPresser presser_;
-    StickPusher thumb_;
-    KeyPresser keys_;
     OpeningPilot opening_;
-    std::string activity_ = "waiting for the level to start";
-    std::vector<std::string> notes_;
-    std::optional<std::string> failure_;
     double nextAction_ = 0;
     double idleSince_ = 0;      // since when there has been nothing to do
     double blockedSince_ = -1;  // since when a needed press could not be made
@@ -127,10 +111,6 @@ private:
     int sidestep_ = 0;          // the side (+1 right, -1 left) the robot goes round things, 0: none
     float bestDistance_ = 0;    // the nearest the mover has come to the zone
     double stillSince_ = 0;     // since when it has come no nearer
-
-    // Where the movers were last frame, for the distances.
-    engine::Handle<engine::GameObject> lastRobot_, lastCar_;
-    glm::vec3 robotWas_{0.0f}, carWas_{0.0f};
 };
 
 }  // namespace app

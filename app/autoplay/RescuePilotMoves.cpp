@@ -25,7 +25,6 @@
 namespace app {
 
 using engine::GameObject;
-using engine::Handle;
 using game::GameManager;
 
 namespace {
@@ -50,9 +49,6 @@ constexpr float kCreepThrottle = 0.5f;
 // A route may take half a minute and then a brisk walking pace for its way.
 constexpr double kRouteGrace = 30.0;
 constexpr double kRoutePace = 4.0;  // m/s
-// Moves of more than this in a frame are the game's own (a step putting the
-// robot at a door), not walked or driven.
-constexpr float kLongestStep = 3.0f;
 // A zone that has moved this far since the approach began (the placing zone
 // moves on with each piece put in it) is a new zone to go to.
 constexpr float kZoneMoved = 0.5f;
@@ -64,8 +60,6 @@ constexpr float kRobotEyeHeight = 1.0f;
 // the robot does not overshoot it.
 constexpr float kEaseDistance = 1.0f;
 constexpr float kLeastPush = 0.4f;
-
-bool shown(const Handle<GameObject>& h) { return h && h->activeInHierarchy(); }
 
 glm::vec2 planar(const glm::vec3& v) { return {v.x, v.z}; }
 
@@ -130,11 +124,6 @@ std::string where(const GameObject& mover, const GameObject& zone) {
 
 }  // namespace
 
-void RescuePilot::stopMovers() {
-    thumb_.release();
-    keys_.release();
-}
-
 void RescuePilot::levelOver(bool) {
     presser_.release();
     endApproach();
@@ -147,24 +136,6 @@ void RescuePilot::endApproach() {
     mover_ = Mover::None;
     routed_ = false;
     arrivedAt_ = -1;
-}
-
-void RescuePilot::countDistances(GameManager& gm) {
-    GameObject* robot = shown(gm.Player) ? gm.Player.get() : nullptr;
-    GameObject* car = shown(gm.Ambulance) ? gm.Ambulance.get() : nullptr;
-    if (robot && lastRobot_.get() == robot && (thumb_.down() || keys_.holdingAny())) {
-        const float step = glm::length(planar(robot->transform().position() - robotWas_));
-        if (step < kLongestStep) counter_.walked += step;
-    }
-    if (car && !robot && lastCar_.get() == car && keys_.holdingAny()) {
-        // The pilot never takes off, so every metre of the ambulance is on the road.
-        const float step = glm::length(planar(car->transform().position() - carWas_));
-        if (step < kLongestStep) counter_.driven += step;
-    }
-    lastRobot_ = robot;
-    lastCar_ = car;
-    if (robot) robotWas_ = robot->transform().position();
-    if (car) carWas_ = car->transform().position();
 }
 
 bool RescuePilot::move(GameManager& gm) {
@@ -191,7 +162,7 @@ bool RescuePilot::move(GameManager& gm) {
     const bool moved = zone && glm::length(zone->transform().position() - targetAt_) > kZoneMoved;
     if (approaching_ && (!zone || zone != target_.get() || mover != mover_ || moved)) endApproach();
     if (!zone) {
-        activity_ = mover == Mover::None ? "neither the robot nor an ambulance is in play" : "no button shown";
+        report_.activity = mover == Mover::None ? "neither the robot nor an ambulance is in play" : "no button shown";
         return false;
     }
     if (!approaching_) {
@@ -215,7 +186,7 @@ void RescuePilot::walkTo(GameManager& gm, GameObject& robot, GameObject& zone, c
     if (!robotControlsOn(gm, why)) {
         stopMovers();
         stillSince_ = now;
-        activity_ = "waiting to walk to " + what + ": " + why;
+        report_.activity = "waiting to walk to " + what + ": " + why;
         return;
     }
     const glm::vec3 at = robot.transform().position();
@@ -224,7 +195,7 @@ void RescuePilot::walkTo(GameManager& gm, GameObject& robot, GameObject& zone, c
     if (distance < kInZone) {
         stopMovers();
         stillSince_ = now;
-        activity_ = "robot in " + what + ", nothing happens";
+        report_.activity = "robot in " + what + ", nothing happens";
         return;
     }
     if (distance < bestDistance_ - kWalkProgress) {
@@ -239,103 +210,55 @@ void RescuePilot::walkTo(GameManager& gm, GameObject& robot, GameObject& zone, c
                          options_.walkStuckLimit, held ? ", held in the used working zone" : "", where(robot, zone)));
         return;
     }
-    activity_ = "walking to " + what;
-    // Round what stands in the way (the ambulance between the robot and a
-    // door point): the nearest heading either side that is clear.
-    glm::vec2 way = planar(to - at);
-    const float look = std::min(distance, kWalkLookAhead);
-    const glm::vec3 eye = at + glm::vec3(0.0f, kRobotEyeHeight, 0.0f);
-    if (freeDistance(eye, way, look, kRobotWidth, &robot) < look) {
-        // Keep to the side it went round on, so it does not waver.
-        bool found = false;
-        for (int side : {sidestep_ ? sidestep_ : 1, sidestep_ ? -sidestep_ : -1}) {
-            for (float turn : kSidestepTurns) {
-                const glm::vec2 d = turnedRight(way, turn * static_cast<float>(side));
-                if (freeDistance(eye, d, look, kRobotWidth, &robot) >= look) {
-                    way = d;
-                    sidestep_ = side;
-                    found = true;
-                    break;
-                }
-            }
-            if (found) break;
-        }
-    } else {
-        sidestep_ = 0;
-    }
+    report_.activity = "walking to " + what;
+    const glm::vec2 way = wayRound(robot, planar(to - at), std::min(distance, kWalkLookAhead));
     // Gently onto the middle of the zone.
     glm::vec2 push = pushToward(robot, {way.x, 0.0f, way.y});
     if (distance < kEaseDistance) push *= std::max(kLeastPush, distance / kEaseDistance);
     // A thumb on the stick where a finger can take it; else the keys, which
     // move the stick while no finger is on it (a banner over the stick).
     packages::VirtualJoystick* stick = game::canvasJoystick(gm.PlayerCanvas.get());
-    if (stick && thumb_.push(*stick, push, why)) {
-        keys_.release();
-        return;
+    switch (walkWith(stick, push, why)) {
+        case Walked::Thumb: break;
+        case Walked::Blocked:
+            blocked("the stick to walk to " + what + ": " + why + ", and it does not follow the keys");
+            break;
+        case Walked::Keys:
+            if (stick) note("walked with the keys where a finger could not take the stick: " + why);
+            break;
     }
-    thumb_.release();
-    if (stick && !stick->keyboard) {
-        blocked("the stick to walk to " + what + ": " + why + ", and it does not follow the keys");
-        return;
+}
+
+// Round what stands in the way (the ambulance between the robot and a door
+// point): the nearest heading either side of `way` that is clear for `look`
+// metres, kept to the side it went round on so that it does not waver.
+glm::vec2 RescuePilot::wayRound(GameObject& robot, const glm::vec2& way, float look) {
+    const glm::vec3 eye = robot.transform().position() + glm::vec3(0.0f, kRobotEyeHeight, 0.0f);
+    if (freeDistance(eye, way, look, kRobotWidth, &robot) >= look) {
+        sidestep_ = 0;
+        return way;
     }
-    if (stick) note("walked with the keys where a finger could not take the stick: " + why);
-    keys_.walk(push);
+    for (int side : {sidestep_ ? sidestep_ : 1, sidestep_ ? -sidestep_ : -1})
+        for (float turn : kSidestepTurns) {
+            const glm::vec2 d = turnedRight(way, turn * static_cast<float>(side));
+            if (freeDistance(eye, d, look, kRobotWidth, &robot) >= look) {
+                sidestep_ = side;
+                return d;
+            }
+        }
+    return way;
 }
 
 void RescuePilot::driveTo(GameManager& gm, GameObject& car, GameObject& zone, const std::string& what) {
-    const double now = world_.time().unscaledTime;
     auto* controller = car.GetComponent<packages::VehicleController>();
     auto* body = car.GetComponent<engine::Rigidbody>();
     if (!controller || !body) {
         fail("cannot drive to " + what + ": the ambulance " + car.path() + " has no VehicleController and Rigidbody");
         return;
     }
-    if (!controller->canControl || body->isKinematic()) {
-        keys_.release();
-        approachStarted_ = now;
-        activity_ = "waiting for the ambulance's controls to drive to " + what;
-        return;
-    }
-    if (gm.VehicleCanvas && !gm.VehicleCanvas->activeInHierarchy()) {
-        keys_.release();
-        approachStarted_ = now;
-        activity_ = "waiting for the driving controls to drive to " + what;
-        return;
-    }
-    const glm::vec3 at = car.transform().position();
-    const glm::vec3 to = zone.transform().position();
-    const glm::vec3 forward = car.transform().forward();
-
-    // Along the roads: the level's route markers, or else the city's road grid.
-    if (!routed_) {
-        std::vector<glm::vec2> route = markerRoute(gm, zone, planar(at));
-        if (route.empty() && options_.grid) {
-            const RoadGrid& grid = *options_.grid;
-            const float reach = grid.half() + grid.road;
-            if (grid.onRoad(planar(at)) && std::abs(to.x - grid.centre.x) < reach &&
-                std::abs(to.z - grid.centre.y) < reach)
-                route = grid.route(planar(at), planar(forward), planar(to));
-        }
-        // Nothing known of the way: straight at the zone, as a player who
-        // follows the arrow does.
-        if (route.empty()) route.push_back(planar(to));
-        routeLength_ = 0;
-        glm::vec2 last = planar(at);
-        for (const glm::vec2& p : route) {
-            routeLength_ += glm::length(p - last);
-            last = p;
-        }
-        driver_ = RouteDriver{};
-        driver_.setRoute(std::move(route));
-        engine::Handle<GameObject> self(&car);
-        driver_.clearance = [self](const glm::vec3& from, const glm::vec2& direction, float length) {
-            return self ? freeDistance(from + glm::vec3(0.0f, kBonnetHeight, 0.0f), direction, length, kCarWidth,
-                                       self.get())
-                        : length;
-        };
-        routed_ = true;
-        arrivedAt_ = -1;
-    }
+    if (waitForControls(gm, *controller, *body, what)) return;
+    if (!routed_) planRoute(gm, car, zone);
+    const double now = world_.time().unscaledTime;
     const bool tooLong = now - approachStarted_ > kRouteGrace + routeLength_ / kRoutePace;
     if (driver_.gaveUp() || tooLong) {
         fail(fmt::format("cannot reach {}: the ambulance {} (waypoint {} of {}); it is {}", what,
@@ -345,24 +268,78 @@ void RescuePilot::driveTo(GameManager& gm, GameObject& car, GameObject& zone, co
         return;
     }
     if (!driver_.arrived()) {
-        const CarState state{at, forward, controller->forwardSpeed()};
+        const engine::Transform& t = car.transform();
+        const CarState state{t.position(), t.forward(), controller->forwardSpeed()};
         keys_.drive(driver_.drive(state, world_.time().deltaTime));
-        activity_ = fmt::format("driving to {} (waypoint {} of {})", what, driver_.nextWaypoint() + 1,
-                                driver_.route().size());
+        report_.activity = fmt::format("driving to {} (waypoint {} of {})", what, driver_.nextWaypoint() + 1,
+                                       driver_.route().size());
         return;
     }
-    // The end of the route: roll on into the zone.
+    rollInto(car, zone, *controller, what);
+}
+
+bool RescuePilot::waitForControls(GameManager& gm, const packages::VehicleController& controller,
+                                  const engine::Rigidbody& body, const std::string& what) {
+    const char* waitingFor = nullptr;
+    if (!controller.canControl || body.isKinematic())
+        waitingFor = "the ambulance's controls";
+    else if (gm.VehicleCanvas && !gm.VehicleCanvas->activeInHierarchy())
+        waitingFor = "the driving controls";
+    if (!waitingFor) return false;
+    keys_.release();
+    approachStarted_ = world_.time().unscaledTime;
+    report_.activity = std::string("waiting for ") + waitingFor + " to drive to " + what;
+    return true;
+}
+
+// Along the roads: the level's route markers, or else the city's road grid.
+void RescuePilot::planRoute(GameManager& gm, GameObject& car, const GameObject& zone) {
+    const glm::vec3 at = car.transform().position();
+    const glm::vec3 to = zone.transform().position();
+    std::vector<glm::vec2> route = markerRoute(gm, zone, planar(at));
+    if (route.empty() && options_.grid) {
+        const RoadGrid& grid = *options_.grid;
+        const float reach = grid.half() + grid.road;
+        if (grid.onRoad(planar(at)) && std::abs(to.x - grid.centre.x) < reach && std::abs(to.z - grid.centre.y) < reach)
+            route = grid.route(planar(at), planar(car.transform().forward()), planar(to));
+    }
+    // Nothing known of the way: straight at the zone, as a player who
+    // follows the arrow does.
+    if (route.empty()) route.push_back(planar(to));
+    routeLength_ = 0;
+    glm::vec2 last = planar(at);
+    for (const glm::vec2& p : route) {
+        routeLength_ += glm::length(p - last);
+        last = p;
+    }
+    driver_ = RouteDriver{};
+    driver_.setRoute(std::move(route));
+    engine::Handle<GameObject> self(&car);
+    driver_.clearance = [self](const glm::vec3& from, const glm::vec2& direction, float length) {
+        return self ? freeDistance(from + glm::vec3(0.0f, kBonnetHeight, 0.0f), direction, length, kCarWidth, self.get())
+                    : length;
+    };
+    routed_ = true;
+    arrivedAt_ = -1;
+}
+
+// The end of the route: roll on into the zone.
+void RescuePilot::rollInto(GameObject& car, GameObject& zone, const packages::VehicleController& controller,
+                           const std::string& what) {
+    const double now = world_.time().unscaledTime;
     if (arrivedAt_ < 0) arrivedAt_ = now;
     if (now - arrivedAt_ > options_.enterLimit) {
         fail(fmt::format("cannot reach {}: the ambulance did not roll into it from the end of its route in {:.0f} s; it is {}",
                          what, options_.enterLimit, where(car, zone)));
         return;
     }
+    const glm::vec3 at = car.transform().position();
+    const glm::vec3 to = zone.transform().position();
     packages::VehicleInput in;
-    in.steer = std::clamp(headingError(forward, planar(to - at)) / kCreepFullLock, -1.0f, 1.0f);
-    in.throttle = controller->forwardSpeed() < kCreepSpeed ? kCreepThrottle : 0.0f;
+    in.steer = std::clamp(headingError(car.transform().forward(), planar(to - at)) / kCreepFullLock, -1.0f, 1.0f);
+    in.throttle = controller.forwardSpeed() < kCreepSpeed ? kCreepThrottle : 0.0f;
     keys_.drive(in);
-    activity_ = "driving into " + what;
+    report_.activity = "driving into " + what;
 }
 
 }  // namespace app

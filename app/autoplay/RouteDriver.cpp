@@ -57,15 +57,51 @@ float RouteDriver::targetSpeed(const glm::vec2& at, const glm::vec2& heading) co
 }
 
 packages::VehicleInput RouteDriver::drive(const CarState& car, float dt) {
-    packages::VehicleInput in;
     const glm::vec2 at = planar(car.position);
     if (!started_) {
         started_ = true;
         origin_ = at;
     }
-    // A waypoint counts as passed when the car is near it, or, short of the
-    // last one, when the car is close and already beyond it, seen from the
-    // way it came (it went wide round it).
+    passWaypoints(at);
+    if (arrived() || gaveUp_) {
+        packages::VehicleInput in;
+        in.brake = std::abs(car.speed) > 0.3f ? 1.0f : 0.0f;
+        in.handbrake = true;
+        return in;
+    }
+    glm::vec2 to = route_[next_] - at;
+    const bool blocked = steerRound(car, to, dt);
+    const float error = headingError(car.forward, to);
+    if (backingOut_ > 0.0f) return backOut(dt);
+
+    packages::VehicleInput in;
+    in.steer = std::clamp(error / 30.0f, -1.0f, 1.0f);
+    const float want = blocked ? std::min(arriveSpeed, targetSpeed(at, planar(car.forward)))
+                               : targetSpeed(at, planar(car.forward));
+    const float gap = want - car.speed;
+    if (gap > 0.0f) {
+        in.throttle = std::clamp(0.3f + 0.25f * gap, 0.0f, 1.0f);
+    } else if (car.speed > 1.5f && gap < -0.5f) {
+        in.brake = std::clamp(-0.25f * gap, 0.1f, 1.0f);
+    }
+    if (!stuck(car, in, dt)) return in;
+    if (++tries_ > triesBeforeGivingUp) {
+        gaveUp_ = true;
+        return drive(car, dt);
+    }
+    backingOut_ = backOutFor;
+    // Backing with the wheels turned away from the target swings the nose toward it.
+    backOutSteer_ = error >= 0.0f ? -1.0f : 1.0f;
+    in = {};
+    in.brake = 1.0f;
+    in.steer = backOutSteer_;
+    return in;
+}
+
+// A waypoint counts as passed when the car is near it, or, short of the
+// last one, when the car is close and already beyond it, seen from the
+// way it came (it went wide round it).
+void RouteDriver::passWaypoints(const glm::vec2& at) {
     auto passed = [&](std::size_t i) {
         const float d = glm::length(route_[i] - at);
         if (i + 1 >= route_.size()) return d < 1.5f;
@@ -77,80 +113,55 @@ packages::VehicleInput RouteDriver::drive(const CarState& car, float dt) {
         ++next_;
         tries_ = 0;
     }
-    if (arrived() || gaveUp_) {
-        in.brake = std::abs(car.speed) > 0.3f ? 1.0f : 0.0f;
-        in.handbrake = true;
-        return in;
-    }
+}
 
-    glm::vec2 to = route_[next_] - at;
-    // Something in the way: move over to the side of the road where the way
-    // is clear, and keep there for a stretch before coming back.
+// Something in the way: move over to the side of the road where the way
+// is clear, and keep there for a stretch before coming back.
+bool RouteDriver::steerRound(const CarState& car, glm::vec2& to, float dt) {
+    if (!clearance || glm::length(to) <= 1e-3f) return false;
     bool blocked = false;
     const bool last = next_ + 1 >= route_.size();
-    if (clearance && glm::length(to) > 1e-3f) {
-        const glm::vec2 dir = glm::normalize(to);
-        const glm::vec2 right(dir.y, -dir.x);
-        const float look = std::min(lookAhead, glm::length(to));
-        auto shifted = [&](float offset) { return car.position + glm::vec3(right.x, 0.0f, right.y) * offset; };
-        if (offsetFor_ <= 0.0f) offset_ = 0.0f;
-        if (clearance(shifted(offset_), dir, look) < look) {
-            blocked = true;
-            const float side = offset_ != 0.0f ? (offset_ > 0.0f ? 1.0f : -1.0f) : 1.0f;
-            for (float candidate : {2.5f * side, -2.5f * side, 4.0f * side, -4.0f * side}) {
-                // The way over there and on from there are both clear.
-                const glm::vec2 across = right * candidate + dir * 6.0f;
-                if (clearance(car.position, across, glm::length(across)) < glm::length(across)) continue;
-                if (clearance(shifted(candidate), dir, look) < look) continue;
-                offset_ = candidate;
-                offsetFor_ = 25.0f;
-                blocked = false;
-                break;
-            }
+    const glm::vec2 dir = glm::normalize(to);
+    const glm::vec2 right(dir.y, -dir.x);
+    const float look = std::min(lookAhead, glm::length(to));
+    auto shifted = [&](float offset) { return car.position + glm::vec3(right.x, 0.0f, right.y) * offset; };
+    if (offsetFor_ <= 0.0f) offset_ = 0.0f;
+    if (clearance(shifted(offset_), dir, look) < look) {
+        blocked = true;
+        const float side = offset_ != 0.0f ? (offset_ > 0.0f ? 1.0f : -1.0f) : 1.0f;
+        for (float candidate : {2.5f * side, -2.5f * side, 4.0f * side, -4.0f * side}) {
+            // The way over there and on from there are both clear.
+            const glm::vec2 across = right * candidate + dir * 6.0f;
+            if (clearance(car.position, across, glm::length(across)) < glm::length(across)) continue;
+            if (clearance(shifted(candidate), dir, look) < look) continue;
+            offset_ = candidate;
+            offsetFor_ = 25.0f;
+            blocked = false;
+            break;
         }
-        // Onto the last waypoint (the zone) straight when near it.
-        if (offset_ != 0.0f && !(last && glm::length(to) < 8.0f)) to += right * offset_;
-        offsetFor_ -= std::abs(car.speed) * dt;
     }
-    const glm::vec2 heading = to;
-    const float error = headingError(car.forward, heading);
+    // Onto the last waypoint (the zone) straight when near it.
+    if (offset_ != 0.0f && !(last && glm::length(to) < 8.0f)) to += right * offset_;
+    offsetFor_ -= std::abs(car.speed) * dt;
+    return blocked;
+}
 
-    if (backingOut_ > 0.0f) {
-        backingOut_ -= dt;
-        in.brake = 1.0f;  // braking at a standstill reverses
-        in.steer = backOutSteer_;
-        if (backingOut_ <= 0.0f) stillFor_ = 0.0f;
-        return in;
-    }
+packages::VehicleInput RouteDriver::backOut(float dt) {
+    packages::VehicleInput in;
+    backingOut_ -= dt;
+    in.brake = 1.0f;  // braking at a standstill reverses
+    in.steer = backOutSteer_;
+    if (backingOut_ <= 0.0f) stillFor_ = 0.0f;
+    return in;
+}
 
-    in.steer = std::clamp(error / 30.0f, -1.0f, 1.0f);
-    const float want = blocked ? std::min(arriveSpeed, targetSpeed(at, planar(car.forward)))
-                               : targetSpeed(at, planar(car.forward));
-    const float gap = want - car.speed;
-    if (gap > 0.0f) {
-        in.throttle = std::clamp(0.3f + 0.25f * gap, 0.0f, 1.0f);
-    } else if (car.speed > 1.5f && gap < -0.5f) {
-        in.brake = std::clamp(-0.25f * gap, 0.1f, 1.0f);
-    }
-
+bool RouteDriver::stuck(const CarState& car, const packages::VehicleInput& in, float dt) {
     if (in.throttle > 0.0f && std::abs(car.speed) < 0.4f) {
         stillFor_ += dt;
-        if (stillFor_ >= stuckAfter) {
-            if (++tries_ > triesBeforeGivingUp) {
-                gaveUp_ = true;
-                return drive(car, dt);
-            }
-            backingOut_ = backOutFor;
-            // Backing with the wheels turned away from the target swings the nose toward it.
-            backOutSteer_ = error >= 0.0f ? -1.0f : 1.0f;
-            in = {};
-            in.brake = 1.0f;
-            in.steer = backOutSteer_;
-        }
-    } else {
-        stillFor_ = 0.0f;
+        return stillFor_ >= stuckAfter;
     }
-    return in;
+    stillFor_ = 0.0f;
+    return false;
 }
 
 }  // namespace app

@@ -48,6 +48,14 @@ public:
 
 private:
     float targetSpeed(const glm::vec2& at, const glm::vec2& heading) const;
+    void passWaypoints(const glm::vec2& at);
+    // Moves `to` (the way to the next waypoint) aside round what stands in
+    // the way; true when no side is clear.
+    bool steerRound(const CarState& car, glm::vec2& to, float dt);
+    // The controls while it backs out.
+    packages::VehicleInput backOut(float dt);
+    // Whether the car, given `in`, has stood still long enough to count as stuck.
+    bool stuck(const CarState& car, const packages::VehicleInput& in, float dt);
 
     std::vector<glm::vec2> route_;
     bool started_ = false;

@@ -37,7 +37,6 @@ constexpr float kSteerDeadZone = 0.5f;   // degrees of wished wheel angle taken 
 // Degrees of wheel angle wished per degree the aim lies off the car's heading
 // (from 0.6 to 0.9 every course is driven without a respawn).
 constexpr float kSteerGain = 0.75f;
-constexpr float kLongestStep = 3.0f;     // metres in one frame: more is a respawn, not a drive
 
 bool shown(const engine::Handle<GameObject>& h) { return h && h->activeInHierarchy(); }
 
@@ -89,94 +88,48 @@ std::vector<RoutePoint> courseRoute(const GameObject& course) {
 }
 
 StuntPilot::StuntPilot(engine::World& world, Options options)
-    : world_(world), options_(options), presser_(world, &counter_), thumb_(world) {}
-
-StuntPilot::~StuntPilot() { stop(); }
-
-void StuntPilot::note(const std::string& text) {
-    if (std::find(notes_.begin(), notes_.end(), text) == notes_.end()) notes_.push_back(text);
-}
+    : PlayerPilot(world, "waiting for the stunt level to start"), options_(options) {}
 
 void StuntPilot::fail(const std::string& text) {
-    stop();
-    if (!failure_) failure_ = text;
-    activity_ = text;
+    stopMovers();
+    if (!report_.failure) report_.failure = text;
+    report_.activity = text;
 }
 
 void StuntPilot::blocked(const std::string& what, const std::string& why) {
     const double now = world_.time().unscaledTime;
     if (blockedSince_ < 0) blockedSince_ = now;
-    activity_ = "waiting to press " + what + ": " + why;
+    report_.activity = "waiting to press " + what + ": " + why;
     if (now - blockedSince_ > options_.blockedLimit)
         fail(fmt::format("cannot press {} for {:.0f} s: {}", what, options_.blockedLimit, why));
 }
 
-void StuntPilot::stop() {
-    thumb_.release();
-    keys_.release();
-}
-
 void StuntPilot::levelOver(bool) {
     presser_.release();
-    stop();
+    stopMovers();
 }
 
 std::string StuntPilot::progressMark() const {
     const GameObject* mover = shown(car_) ? car_.get() : walker_.get();
     const glm::vec3 p = mover ? mover->transform().position() : glm::vec3(0.0f);
-    return fmt::format("{} {} {:.0f} {:.0f} {:.0f}", activity_.substr(0, activity_.find(" (")), next_, p.x, p.y, p.z);
-}
-
-// Metres walked and driven under the pilot's keys and thumb since the last
-// frame (a respawn's jump back is not driven).
-void StuntPilot::countDistances(StuntGameManager* stunt) {
-    GameObject* robot = stunt && shown(stunt->robot) ? stunt->robot.get() : nullptr;
-    GameObject* car = stunt && !robot && shown(stunt->mainCar) ? stunt->mainCar.get() : nullptr;
-    if (robot && lastRobot_.get() == robot && (thumb_.down() || keys_.holdingAny())) {
-        const float step = glm::length(flat(robot->transform().position() - robotWas_));
-        if (step < kLongestStep) counter_.walked += step;
-    }
-    if (car && lastCar_.get() == car && keys_.holdingAny()) {
-        // Over the jumps too: the flight is part of the drive.
-        const float step = glm::length(car->transform().position() - carWas_);
-        if (step < kLongestStep) counter_.driven += step;
-    }
-    lastRobot_ = robot;
-    lastCar_ = car;
-    if (robot) robotWas_ = robot->transform().position();
-    if (car) carWas_ = car->transform().position();
-}
-
-// An ad over the game is closed by its Close, pressed where the ad draws it.
-bool StuntPilot::closeAd() {
-    auto& network = world_.system<packages::AdNetwork>();
-    const auto ad = network.showing();
-    if (!ad) return false;
-    stop();
-    activity_ = "waiting to close " + (ad->label.empty() ? std::string("an ad") : ad->label);
-    const double now = world_.time().unscaledTime;
-    if (ad->closePending || now < nextPress_) return true;
-    if (pressAdClose(world_)) {
-        ++counter_.presses;
-        activity_ = "closed " + (ad->label.empty() ? std::string("an ad") : ad->label);
-    }
-    nextPress_ = now + options_.reaction;
-    return true;
+    return fmt::format("{} {} {:.0f} {:.0f} {:.0f}", report_.activity.substr(0, report_.activity.find(" (")), next_, p.x, p.y, p.z);
 }
 
 void StuntPilot::beforeFrame() {
-    if (failure_) return;
+    if (report_.failure) return;
     StuntGameManager* stunt = StuntGameManager::instance.get();
-    countDistances(stunt);
-    if (closeAd()) return;
+    // Over the jumps too: the flight is part of the drive.
+    GameObject* walking = stunt && shown(stunt->robot) ? stunt->robot.get() : nullptr;
+    countMetres(walking, stunt && !walking && shown(stunt->mainCar) ? stunt->mainCar.get() : nullptr, false);
+    if (closeAd(nextPress_, options_.reaction)) return;
     if (!stunt) {
-        activity_ = "waiting for the stunt level controller";
+        report_.activity = "waiting for the stunt level controller";
         return;
     }
     if (auto* goal = stunt->endPoint ? stunt->endPoint->GetComponent<game::EndPointCheck>() : nullptr;
         goal && goal->reached()) {
-        stop();
-        activity_ = "parked at the goal";
+        stopMovers();
+        report_.activity = "parked at the goal";
         return;
     }
     GameObject* car = stunt->mainCar.get();
@@ -191,8 +144,8 @@ void StuntPilot::beforeFrame() {
         walk(*stunt, *robot);
         return;
     }
-    stop();
-    activity_ = shown(stunt->diving) || shown(stunt->landing) ? "watching the diving opening"
+    stopMovers();
+    report_.activity = shown(stunt->diving) || shown(stunt->landing) ? "watching the diving opening"
                                                                : "waiting for the robot or the car";
 }
 
@@ -203,15 +156,15 @@ void StuntPilot::walk(StuntGameManager& stunt, GameObject& robot) {
     GameObject* target = world_.findWithTag("DrivingCar");
     if (!target) target = world_.findWithTag("start_stunt");
     if (!target) {
-        stop();
-        activity_ = "waiting: no stunt start or car to walk to";
+        stopMovers();
+        report_.activity = "waiting: no stunt start or car to walk to";
         return;
     }
     const std::string what = target->name();
     const glm::vec3 d = target->transform().position() - robot.transform().position();
     if (glm::length(flat(d)) < 0.05f) {
-        stop();
-        activity_ = "standing on " + what;
+        stopMovers();
+        report_.activity = "standing on " + what;
         return;
     }
     const glm::vec2 push = pushToward(robot, d);
@@ -219,24 +172,23 @@ void StuntPilot::walk(StuntGameManager& stunt, GameObject& robot) {
     // move the stick while no finger is on it.
     std::string why;
     packages::VirtualJoystick* stick = onFootStick(stunt);
-    if (stick && thumb_.push(*stick, push, why)) {
-        keys_.release();
-        blockedSince_ = -1;
-        activity_ = "walking to " + what;
-        return;
+    switch (walkWith(stick, push, why)) {
+        case Walked::Thumb:
+            blockedSince_ = -1;
+            report_.activity = "walking to " + what;
+            break;
+        case Walked::Blocked:
+            keys_.release();
+            blocked("the stick to walk to " + what,
+                    why + ", and it does not follow the keys; the robot is " + where(robot));
+            break;
+        case Walked::Keys:
+            blockedSince_ = -1;
+            note(stick ? "walked with the keys where a finger could not take the stick: " + why
+                       : "walked with the keys: the robot's controls have no stick");
+            report_.activity = "walking to " + what + " with the keys";
+            break;
     }
-    thumb_.release();
-    if (stick && !stick->keyboard) {
-        keys_.release();
-        blocked("the stick to walk to " + what,
-                why + ", and it does not follow the keys; the robot is " + where(robot));
-        return;
-    }
-    blockedSince_ = -1;
-    note(stick ? "walked with the keys where a finger could not take the stick: " + why
-               : "walked with the keys: the robot's controls have no stick");
-    keys_.walk(push);
-    activity_ = "walking to " + what + " with the keys";
 }
 
 bool StuntPilot::respawn(StuntGameManager& stunt, GameObject& car, const std::string& why) {
@@ -285,31 +237,52 @@ bool StuntPilot::respawn(StuntGameManager& stunt, GameObject& car, const std::st
     return true;
 }
 
+// Drives the course with the keys: on past the route points passed, back
+// onto the route when in trouble, else toward the route ahead at the speed
+// the points ahead ask for.
 void StuntPilot::drive(StuntGameManager& stunt, GameObject& car) {
-    if (!car_ || car_.get() != &car) {
-        stop();
-        car_ = &car;
-        route_ = stunt.lvl ? courseRoute(*stunt.lvl) : std::vector<RoutePoint>{};
-        next_ = 1;
-        bestAt_ = world_.time().unscaledTime;
-        if (route_.size() < 2) note("the course has no route to follow; driving straight on");
-    }
+    if (!car_ || car_.get() != &car) startCourse(stunt, car);
     auto* controller = car.GetComponent<packages::VehicleController>();
     if (!controller) {
         fail("cannot drive: the car " + car.path() + " has no VehicleController");
+        return;
+    }
+    if (route_.size() < 2) {
+        keys_.drive({.throttle = 1.0f});
+        report_.activity = "driving straight on";
         return;
     }
     const double now = world_.time().unscaledTime;
     const engine::Transform& t = car.transform();
     const glm::vec3 pos = t.position();
     const float speed = controller->forwardSpeed();
-
-    if (route_.size() < 2) {
-        keys_.drive({.throttle = 1.0f});
-        activity_ = "driving straight on";
+    passPoints(pos, now);
+    if (const std::string why = trouble(t, now); !why.empty()) {
+        respawn(stunt, car, why);
         return;
     }
-    // Passing points: near enough, or beyond the point along its segment.
+    packages::VehicleInput in;
+    in.steer = steerKey(*controller, t, aimAhead(pos, speed));
+    const float target = speedWanted(pos);
+    if (speed < target - 0.5f)
+        in.throttle = std::clamp((target - speed) * 0.4f, 0.25f, 1.0f);
+    else if (speed > target + 1.5f && speed > 2.0f)
+        in.brake = std::clamp((speed - target) * 0.25f, 0.1f, 1.0f);
+    keys_.drive(in);
+    report_.activity = fmt::format("driving to route point {} of {} ({:.0f} km/h)", next_, route_.size() - 1, speed * 3.6f);
+}
+
+void StuntPilot::startCourse(StuntGameManager& stunt, GameObject& car) {
+    stopMovers();
+    car_ = &car;
+    route_ = stunt.lvl ? courseRoute(*stunt.lvl) : std::vector<RoutePoint>{};
+    next_ = 1;
+    bestAt_ = world_.time().unscaledTime;
+    if (route_.size() < 2) note("the course has no route to follow; driving straight on");
+}
+
+// A point is passed when the car is near enough, or beyond it along its segment.
+void StuntPilot::passPoints(const glm::vec3& pos, double now) {
     while (next_ < route_.size()) {
         const glm::vec3 a = route_[next_ - 1].at, b = route_[next_].at;
         const glm::vec2 seg = flat(b - a);
@@ -324,10 +297,13 @@ void StuntPilot::drive(StuntGameManager& stunt, GameObject& car) {
         }
     }
     if (next_ >= route_.size()) next_ = route_.size() - 1;
-    const RoutePoint& goal = route_[next_];
+}
 
-    // Trouble: on its roof or side, fallen below the route, or stuck.
-    if (t.up().y < 0.35f) {
+// Trouble: on its roof or side, fallen below the route, or stuck.
+std::string StuntPilot::trouble(const engine::Transform& car, double now) {
+    const glm::vec3 pos = car.position();
+    const RoutePoint& goal = route_[next_];
+    if (car.up().y < 0.35f) {
         if (upsideSince_ < 0) upsideSince_ = now;
     } else {
         upsideSince_ = -1;
@@ -338,55 +314,50 @@ void StuntPilot::drive(StuntGameManager& stunt, GameObject& car) {
         bestAt_ = now;
     }
     const float routeY = std::min(route_[next_ - 1].at.y, goal.at.y);
-    std::string trouble;
-    if (upsideSince_ >= 0 && now - upsideSince_ > kUpsideAfter)
-        trouble = "the car lay on its side";
-    else if (pos.y < routeY - kOffRoute)
-        trouble = "the car went off the deck";
-    else if (now - bestAt_ > kStuckAfter)
-        trouble = "the car got stuck";
-    if (!trouble.empty()) {
-        respawn(stunt, car, trouble);
-        return;
-    }
+    if (upsideSince_ >= 0 && now - upsideSince_ > kUpsideAfter) return "the car lay on its side";
+    if (pos.y < routeY - kOffRoute) return "the car went off the deck";
+    if (now - bestAt_ > kStuckAfter) return "the car got stuck";
+    return {};
+}
 
-    // Steering: toward the route a little ahead of the car's place along it,
-    // which also brings a car beside the line back onto it.
-    const float lookAhead = std::clamp(std::fabs(speed) * 0.45f, 5.0f, 12.0f);
-    glm::vec2 aim = flat(goal.at);
-    {
-        float left = lookAhead;
-        const glm::vec2 a = flat(route_[next_ - 1].at), seg = flat(goal.at) - a;
-        const float len2 = glm::dot(seg, seg);
-        glm::vec2 from = len2 > 1e-4f ? a + seg * std::clamp(glm::dot(flat(pos) - a, seg) / len2, 0.0f, 1.0f)
-                                      : flat(pos);
-        for (std::size_t i = next_; i < route_.size(); ++i) {
-            const glm::vec2 to = flat(route_[i].at);
-            const float d = glm::length(to - from);
-            if (d >= left || i + 1 == route_.size()) {
-                aim = d > 1e-3f ? from + (to - from) * std::min(1.0f, left / d) : to;
-                break;
-            }
-            left -= d;
-            from = to;
-        }
+// Toward the route a little ahead of the car's place along it, which also
+// brings a car beside the line back onto it.
+glm::vec2 StuntPilot::aimAhead(const glm::vec3& pos, float speed) const {
+    const RoutePoint& goal = route_[next_];
+    float left = std::clamp(std::fabs(speed) * 0.45f, 5.0f, 12.0f);
+    const glm::vec2 a = flat(route_[next_ - 1].at), seg = flat(goal.at) - a;
+    const float len2 = glm::dot(seg, seg);
+    glm::vec2 from = len2 > 1e-4f ? a + seg * std::clamp(glm::dot(flat(pos) - a, seg) / len2, 0.0f, 1.0f)
+                                  : flat(pos);
+    for (std::size_t i = next_; i < route_.size(); ++i) {
+        const glm::vec2 to = flat(route_[i].at);
+        const float d = glm::length(to - from);
+        if (d >= left || i + 1 == route_.size()) return d > 1e-3f ? from + (to - from) * std::min(1.0f, left / d) : to;
+        left -= d;
+        from = to;
     }
-    glm::vec2 heading = flat(t.forward());
+    return flat(goal.at);
+}
+
+// The front wheels turn only while A or D is held and straighten when both
+// are let go, so a part turn is a key tapped while the wheels point less far
+// than wished, as a player taps through a gentle bend.
+float StuntPilot::steerKey(const packages::VehicleController& controller, const engine::Transform& car,
+                           const glm::vec2& aim) const {
+    glm::vec2 heading = flat(car.forward());
     heading = glm::length(heading) > 1e-3f ? glm::normalize(heading) : glm::vec2(0, 1);
-    const glm::vec2 toAim = aim - flat(pos);
+    const glm::vec2 toAim = aim - flat(car.position());
     const float error = glm::length(toAim) > 1e-3f ? signedAngle(heading, glm::normalize(toAim)) : 0.0f;
-    // The front wheels turn only while A or D is held and straighten when
-    // both are let go, so a part turn is a key tapped while the wheels point
-    // less far than wished, as a player taps through a gentle bend.
     const float want = error * kSteerGain;
-    const float wheels = controller->steeringAngle();
-    float steer = 0.0f;
-    if (want > kSteerDeadZone && wheels < want)
-        steer = 1.0f;
-    else if (want < -kSteerDeadZone && wheels > want)
-        steer = -1.0f;
+    const float wheels = controller.steeringAngle();
+    if (want > kSteerDeadZone && wheels < want) return 1.0f;
+    if (want < -kSteerDeadZone && wheels > want) return -1.0f;
+    return 0.0f;
+}
 
-    // Speed: the slowest that any point ahead asks for, given room to brake.
+// The slowest that any point ahead asks for, given room to brake.
+float StuntPilot::speedWanted(const glm::vec3& pos) const {
+    const RoutePoint& goal = route_[next_];
     float target = goal.speed;
     float ahead = glm::distance(pos, goal.at);
     for (std::size_t i = next_; i < route_.size() && ahead < 90.0f; ++i) {
@@ -394,14 +365,7 @@ void StuntPilot::drive(StuntGameManager& stunt, GameObject& car) {
         target = std::min(target, std::sqrt(route_[i].speed * route_[i].speed + 2.0f * kBrakeDecel * ahead));
     }
     if (next_ > 0) target = std::min(target, std::max(route_[next_ - 1].speed, goal.speed));
-    packages::VehicleInput in;
-    in.steer = steer;
-    if (speed < target - 0.5f)
-        in.throttle = std::clamp((target - speed) * 0.4f, 0.25f, 1.0f);
-    else if (speed > target + 1.5f && speed > 2.0f)
-        in.brake = std::clamp((speed - target) * 0.25f, 0.1f, 1.0f);
-    keys_.drive(in);
-    activity_ = fmt::format("driving to route point {} of {} ({:.0f} km/h)", next_, route_.size() - 1, speed * 3.6f);
+    return target;
 }
 
 }  // namespace app

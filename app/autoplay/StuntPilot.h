@@ -20,17 +20,17 @@
 
 #include <glm/glm.hpp>
 
-#include "app/autoplay/ButtonPresser.h"
-#include "app/autoplay/KeyPresser.h"
-#include "app/autoplay/Pilot.h"
-#include "app/autoplay/PlayCounter.h"
-#include "app/autoplay/StickPusher.h"
+#include "app/autoplay/PlayerPilot.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
 class GameObject;
+class Transform;
 class World;
 }  // namespace engine
+namespace packages {
+class VehicleController;
+}  // namespace packages
 namespace game {
 class StuntGameManager;
 }  // namespace game
@@ -46,7 +46,7 @@ struct RoutePoint {
 // "NN@SPEED", in order. Empty when the course has none.
 std::vector<RoutePoint> courseRoute(const engine::GameObject& course);
 
-class StuntPilot : public Pilot {
+class StuntPilot : public PlayerPilot {
 public:
     struct Options {
         // Seconds between two presses, as a quick player's.
@@ -58,18 +58,10 @@ public:
 
     explicit StuntPilot(engine::World& world) : StuntPilot(world, Options{}) {}
     StuntPilot(engine::World& world, Options options);
-    ~StuntPilot() override;
-    StuntPilot(const StuntPilot&) = delete;
-    StuntPilot& operator=(const StuntPilot&) = delete;
 
     void beforeFrame() override;
     void levelOver(bool completed) override;
-
-    const std::string& activity() const override { return activity_; }
-    const std::vector<std::string>& notes() const override { return notes_; }
     std::string progressMark() const override;
-    const PlayCounter& counter() const override { return counter_; }
-    const std::optional<std::string>& failure() const override { return failure_; }
     std::optional<int> step() const override { return reached(); }
     bool needsRescueController() const override { return false; }
     int respawns() const { return respawns_; }
@@ -78,26 +70,28 @@ public:
     int routeLength() const { return static_cast<int>(route_.size()); }
 
 private:
-    void note(const std::string& text);
     void fail(const std::string& text);
     // A press that cannot be made: waited out for a while, then the failure.
     void blocked(const std::string& what, const std::string& why);
-    bool closeAd();
     void walk(game::StuntGameManager& stunt, engine::GameObject& robot);
     void drive(game::StuntGameManager& stunt, engine::GameObject& car);
     bool respawn(game::StuntGameManager& stunt, engine::GameObject& car, const std::string& why);
-    void countDistances(game::StuntGameManager* stunt);
-    void stop();
 
-    engine::World& world_;
+    // The steps of a drive along the route.
+    void startCourse(game::StuntGameManager& stunt, engine::GameObject& car);
+    // Moves on past the points the car at `pos` has passed.
+    void passPoints(const glm::vec3& pos, double now);
+    // Why the car must be put back on the route (empty: no trouble).
+    std::string trouble(const engine::Transform& car, double now);
+    // Where on the ground the car at `pos`, going at `speed`, steers for.
+    glm::vec2 aimAhead(const glm::vec3& pos, float speed) const;
+    // The steering key (-1 A, +1 D, 0 neither) toward `aim`.
+    float steerKey(const packages::VehicleController& controller, const engine::Transform& car,
+                   const glm::vec2& aim) const;
+    // The speed to drive at from `pos` (m/s).
+    float speedWanted(const glm::vec3& pos) const;
+
     Options options_;
-    PlayCounter counter_;
-    std::optional<std::string> failure_;
-    ButtonPresser presser_;
-    StickPusher thumb_;
-    KeyPresser keys_;
-    std::string activity_ = "waiting for the stunt level to start";
-    std::vector<std::string> notes_;
     std::vector<RoutePoint> route_;
     std::size_t next_ = 1;  // the route point driven to
     engine::Handle<engine::GameObject> walker_, car_;
@@ -107,10 +101,6 @@ private:
     double nextPress_ = 0;
     double blockedSince_ = -1;
     int respawns_ = 0;
-
-    // Where the movers were last frame, for the distances.
-    engine::Handle<engine::GameObject> lastRobot_, lastCar_;
-    glm::vec3 robotWas_{0.0f}, carWas_{0.0f};
 };
 
 }  // namespace app

@@ -34,11 +34,39 @@ bool under(const GameObject* inner, const GameObject& outer) {
 }
 }  // namespace
 
+ButtonPresser* ScriptRunner::holderOf(const GameObject& control) const {
+    for (const auto& p : pressers_)
+        if (p->held() == &control) return p.get();
+    return nullptr;
+}
+
 ButtonPresser& ScriptRunner::presserFor(GameObject& control) {
-    for (auto& p : pressers_)
-        if (p->held() == &control) return *p;
+    if (ButtonPresser* p = holderOf(control)) return *p;
     pressers_.push_back(std::make_unique<ButtonPresser>(world_, nullptr, kFirstPointer + nextPointer_++));
     return *pressers_.back();
+}
+
+ButtonPresser* ScriptRunner::holdDown(GameObject& control) {
+    ButtonPresser& presser = presserFor(control);
+    if (presser.holding()) {
+        fail("expected a control not held, got " + control.path() + " held by an earlier press");
+        return nullptr;
+    }
+    std::string why;
+    if (!presser.hold(control, why)) {
+        fail("expected a control a pointer can press, got: " + why);
+        return nullptr;
+    }
+    return &presser;
+}
+
+void ScriptRunner::letGo(const ButtonPresser* presser) {
+    for (auto it = pressers_.begin(); it != pressers_.end(); ++it)
+        if (it->get() == presser) {
+            (*it)->release();
+            pressers_.erase(it);
+            return;
+        }
 }
 
 void ScriptRunner::releaseAll() {
@@ -62,42 +90,28 @@ ScriptRunner::Step ScriptRunner::click(const ScriptCommand& c) {
 ScriptRunner::Step ScriptRunner::press(const ScriptCommand& c) {
     GameObject* go = object(c.args[0]);
     if (!go) return Step::Fail;
-    ButtonPresser& presser = presserFor(*go);
-    if (presser.holding()) return fail("expected a control not held, got " + go->path() + " held by an earlier press");
-    std::string why;
-    if (!presser.hold(*go, why)) return fail("expected a control a pointer can press, got: " + why);
-    return Step::Done;
+    return holdDown(*go) ? Step::Done : Step::Fail;
 }
 
 ScriptRunner::Step ScriptRunner::release(const ScriptCommand& c) {
     GameObject* go = object(c.args[0]);
     if (!go) return Step::Fail;
-    for (auto it = pressers_.begin(); it != pressers_.end(); ++it)
-        if ((*it)->held() == go) {
-            (*it)->release();
-            pressers_.erase(it);
-            return Step::Done;
-        }
+    if (ButtonPresser* presser = holderOf(*go)) {
+        letGo(presser);
+        return Step::Done;
+    }
     return fail("expected a control held by an earlier press, got " + go->path() + " not held");
 }
 
 ScriptRunner::Step ScriptRunner::hold(const ScriptCommand& c) {
     GameObject* go = object(c.args[0]);
     if (!go) return Step::Fail;
-    ButtonPresser& presser = presserFor(*go);
-    if (presser.holding()) return fail("expected a control not held, got " + go->path() + " held by an earlier press");
-    std::string why;
-    if (!presser.hold(*go, why)) return fail("expected a control a pointer can press, got: " + why);
+    ButtonPresser* mine = holdDown(*go);
+    if (!mine) return Step::Fail;
     const double until = world_.time().unscaledTime + std::stod(c.args[1]);
-    ButtonPresser* mine = &presser;
     return waitUntil([this, until, mine] {
         if (world_.time().unscaledTime + 1e-6 < until) return Step::Wait;
-        for (auto it = pressers_.begin(); it != pressers_.end(); ++it)
-            if (it->get() == mine) {
-                mine->release();
-                pressers_.erase(it);
-                break;
-            }
+        letGo(mine);
         return Step::Done;
     });
 }

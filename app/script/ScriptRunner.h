@@ -56,7 +56,14 @@ private:
     // The line waits: `check` is asked before every frame until it is done.
     Step waitUntil(std::function<Step()> check);
     engine::GameObject* object(const std::string& path);
+    // The session's pointer holding `control`, if one does.
+    ButtonPresser* holderOf(const engine::GameObject& control) const;
     ButtonPresser& presserFor(engine::GameObject& control);
+    // A pointer put down on `control` and kept there; null, with the line
+    // failed, when one holds it already or a pointer cannot press it.
+    ButtonPresser* holdDown(engine::GameObject& control);
+    // Lets go of a pointer the session holds and forgets it.
+    void letGo(const ButtonPresser* presser);
     void releaseAll();
 
     // Waiting and time.

@@ -18,10 +18,7 @@ using namespace scenemotion;
 
 struct GoToDestinationSteps {
     static void describe(TypeBuilder<GoToDestination>& t) {
-        t.field("destinationPoints", &GoToDestination::destinationPoints);
-        t.field("count", &GoToDestination::count);
-        t.field("nm", &GoToDestination::nm);
-        t.field("anim", &GoToDestination::anim);
+        PathRunner::describePath(t);
         t.op("GazelleSpeed", &GoToDestination::GazelleSpeed);
         t.op("TigerSpeed", &GoToDestination::TigerSpeed);
         t.op("TigerSpeed2", &GoToDestination::TigerSpeed2);
@@ -37,19 +34,11 @@ bool GoToDestination::isTiger() const { return gameObject().name() == "Tiger"; }
 bool GoToDestination::isGazelle() const { return gameObject().name() == "Gazelle"; }
 
 void GoToDestination::Start() {
-    count = 0;
-    nm = gameObject().GetComponent<NavAgent>();
-    anim = clipPlayerOf(gameObject());
+    startPath();
     if (isTiger()) clipSpeed(anim.get(), "Run", 0.7f);
     Invoke("GazelleSpeed", 2.5f);
 }
 void GoToDestination::OnDisable() { stopAll(*this); }
-
-void GoToDestination::Update() {
-    NavAgent* agent = nm.get();
-    if (!agent || !agent->enabled()) return;
-    follow(agent, element(*this, destinationPoints, count, "destinationPoints"));
-}
 
 void GoToDestination::OnTriggerEnter(Collider& other) {
     if (!isGazelle()) return;

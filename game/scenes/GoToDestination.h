@@ -5,31 +5,15 @@
 // "Destiny" trigger it meets; both speed up (gazelle +1.5, tiger +1.2 and
 // +1.6); the tiger strikes at 10.4 s, the gazelle dies at 11.15 s and its
 // instruction panel opens 2.2 s later.
-#include <vector>
+#include "game/scenes/PathRunner.h"
 
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
-
-namespace engine {
-class Animation;
-class Transform;
-}  // namespace engine
-namespace packages {
-class NavAgent;
-}  // namespace packages
 #include "game/Layer.h"
 
 namespace game {
 
-class GoToDestination : public Behaviour {
+class GoToDestination : public PathRunner {
 public:
-    std::vector<Handle<Transform>> destinationPoints;
-    int count = 0;
-    Handle<NavAgent> nm;
-    Handle<Animation> anim;
-
     void Start() override;
-    void Update() override;
     void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
     void OnPanel();

@@ -15,17 +15,10 @@ namespace game {
 
 using namespace scenemotion;
 
-HR_REGISTER_TYPE(GoToDestination2, [](auto& t) {
-    t.field("destinationPoints", &GoToDestination2::destinationPoints);
-    t.field("count", &GoToDestination2::count);
-    t.field("nm", &GoToDestination2::nm);
-    t.field("anim", &GoToDestination2::anim);
-});
+HR_REGISTER_TYPE(GoToDestination2, [](auto& t) { PathRunner::describePath(t); });
 
 void GoToDestination2::Start() {
-    count = 0;
-    nm = gameObject().GetComponent<NavAgent>();
-    anim = clipPlayerOf(gameObject());
+    startPath();
     StartCoroutine(dies(), "dies");
 }
 
@@ -35,12 +28,6 @@ Coroutine GoToDestination2::dies() {
     if (NavAgent* agent = nm.get()) agent->setEnabled(false);
     co_await Seconds(1.7f);
     handover::wait({.instructionSound = false});
-}
-
-void GoToDestination2::Update() {
-    NavAgent* agent = nm.get();
-    if (!agent || !agent->enabled()) return;
-    follow(agent, element(*this, destinationPoints, count, "destinationPoints"));
 }
 
 }  // namespace game

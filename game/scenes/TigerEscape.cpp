@@ -16,24 +16,11 @@ namespace game {
 
 using namespace scenemotion;
 
-HR_REGISTER_TYPE(TigerEscape, [](auto& t) {
-    t.field("destinationPoints", &TigerEscape::destinationPoints);
-    t.field("count", &TigerEscape::count);
-    t.field("nm", &TigerEscape::nm);
-    t.field("anim", &TigerEscape::anim);
-});
+HR_REGISTER_TYPE(TigerEscape, [](auto& t) { PathRunner::describePath(t); });
 
 void TigerEscape::Start() {
-    count = 0;
-    nm = gameObject().GetComponent<NavAgent>();
-    anim = clipPlayerOf(gameObject());
+    startPath();
     clipSpeed(anim.get(), "Run", 0.7f);
-}
-
-void TigerEscape::Update() {
-    NavAgent* agent = nm.get();
-    if (!agent || !agent->enabled()) return;
-    follow(agent, element(*this, destinationPoints, count, "destinationPoints"));
 }
 
 void TigerEscape::OnTriggerEnter(Collider& other) {

@@ -130,7 +130,7 @@ TEST_P(CityScene, PlaysToItsCallAndPanelInItsScaledSeconds) {
 
 // Levels 7 to 10 open with a disaster (content_opening_scenes_test.cpp).
 INSTANTIATE_TEST_SUITE_P(CityLevels, CityScene, ::testing::Range(0, 6),
-                         [](const auto& info) { return "City" + std::to_string(info.param + 1); });
+                         [](const auto& level) { return "City" + std::to_string(level.param + 1); });
 
 TEST(CityScenes, EachOfTheSixScenesOpensSomeCityLevel) {
     auto prefs = PrefsStore::inMemory();

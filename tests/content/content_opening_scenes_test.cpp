@@ -117,8 +117,8 @@ TEST_P(OpeningScene, ReachesItsPanelByItself) {
     EXPECT_EQ(game->InstructionText->text, entry.levelInstruction);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, OpeningScene, ::testing::ValuesIn(kOpenings), [](const auto& info) {
-    const int n = info.param.levelCount;
+INSTANTIATE_TEST_SUITE_P(Levels, OpeningScene, ::testing::ValuesIn(kOpenings), [](const auto& level) {
+    const int n = level.param.levelCount;
     return (n >= 10 ? "Jungle" : "City") + std::to_string(n % 10 + 1);
 });
 

@@ -182,7 +182,8 @@ TEST_F(StuntContent, ACarOffTheHighDeckFailsAtOnceAndOneInTheSeaHalfASecondLater
             when = f / 60.0;
         }
         EXPECT_TRUE(failed);
-        if (c.water)
+        if (c.water) {
             EXPECT_GT(when, 0.5) << "the water fails half a second after the car falls in";
+        }
     }
 }

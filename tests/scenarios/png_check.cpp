@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     // window's clear colour (pure black) in the corners it does not reach.
     if (corners) {
         const int side = std::min(w, h) / 8;
-        for (const auto [cx, cy] : {std::pair{0, 0}, std::pair{w - side, 0}, std::pair{0, h - side}, std::pair{w - side, h - side}}) {
+        for (const auto& [cx, cy] : {std::pair{0, 0}, std::pair{w - side, 0}, std::pair{0, h - side}, std::pair{w - side, h - side}}) {
             int black = 0;
             for (int y = cy; y < cy + side; ++y)
                 for (int x = cx; x < cx + side; ++x) {

@@ -221,7 +221,9 @@ TEST_F(AnimalScenes, CompleteOnAnInactiveSceneIsIgnored) {
                              static_cast<Component*>(root->GetComponent<CrocoAccidentScene>()),
                              static_cast<Component*>(dog)})
             if (c) c->callOperation("Complete");
-        if (dog) EXPECT_FALSE(dog->catAudioSource->isPlaying());
+        if (dog) {
+            EXPECT_FALSE(dog->catAudioSource->isPlaying());
+        }
         runScaled(5.0);
         EXPECT_FALSE(panel->activeSelf());
         EXPECT_EQ(interstitials(), 0);

@@ -230,7 +230,9 @@ TEST_F(DisasterScenes, FallingManEndsOnlyInAnActiveScene) {
         EXPECT_TRUE(blood.activeSelf());
         const auto at = untilPanel(6.0);
         EXPECT_EQ(at.has_value(), sceneActive);
-        if (at) EXPECT_NEAR(*at, 2.0, kTick);
+        if (at) {
+            EXPECT_NEAR(*at, 2.0, kTick);
+        }
         EXPECT_EQ(interstitials(), sceneActive ? 1 : 0);
         EXPECT_EQ(mediumBanners(), 0);
     }

@@ -98,13 +98,17 @@ TEST_F(StuntController, ThePickACarTableOffersTwoOtherCars) {
         EXPECT_EQ(stunt->car3Pos.get(), stunt->carPos[static_cast<std::size_t>(c.thirdPlace)].get());
         // Level 8 names car 5 as both the second and the third car unless it
         // is the chosen one: it is moved on to the third car's place.
-        if (c.second != c.third) EXPECT_TRUE(at(stunt->drivingCar2.get(), carPlaceOf(10)));
+        if (c.second != c.third) {
+            EXPECT_TRUE(at(stunt->drivingCar2.get(), carPlaceOf(10)));
+        }
         EXPECT_TRUE(at(stunt->drivingCar3.get(), carPlaceOf(c.thirdPlace)));
         EXPECT_TRUE(stunt->drivingCar2->activeSelf());
         EXPECT_TRUE(stunt->drivingCar3->activeSelf());
         EXPECT_TRUE(stunt->mainCar->activeSelf());
         // Level 8 with car 5 shows the chosen car itself as the third car.
-        if (c.level == 8 && c.chosen == 5) EXPECT_TRUE(at(stunt->mainCar.get(), carPlaceOf(4)));
+        if (c.level == 8 && c.chosen == 5) {
+            EXPECT_TRUE(at(stunt->mainCar.get(), carPlaceOf(4)));
+        }
         EXPECT_TRUE(block->activeSelf());
         EXPECT_TRUE(prompt->activeSelf());
         for (GameObject* d : dummies) EXPECT_FALSE(d->activeSelf());
