@@ -16,7 +16,9 @@ std::string formatResults(const std::vector<LevelResult>& results, const RunTota
         all.walked += r.played.walked;
         all.flown += r.played.flown;
         all.presses += r.played.presses;
-        const std::string scene = r.sceneSeconds < 0 ? "skipped" : fmt::format("{:.1f}", r.sceneSeconds);
+        const std::string scene = !r.hasScene          ? "-"
+                                  : r.sceneSeconds < 0 ? "skipped"
+                                                       : fmt::format("{:.1f}", r.sceneSeconds);
         out += fmt::format("{:<10} {:>5} {:>8.1f} {:>8} {:>8.0f} {:>8.0f} {:>7.0f} {:>7}  {:<26} {}\n", r.level.label(),
                            r.steps, r.gameSeconds, scene, r.played.driven, r.played.walked, r.played.flown,
                            r.played.presses, r.reward.empty() ? "-" : r.reward, r.outcome);

@@ -15,6 +15,7 @@ struct LevelResult {
     int steps = 0;           // WorkingCount at the end
     double gameSeconds = 0;  // scaled game time from the level's load to its end
     double sceneSeconds = -1;  // scaled seconds of the opening scene to its panel; -1: skipped
+    bool hasScene = true;      // false: the level opens with no scene to time ("-")
     std::string outcome;     // "completed", or where and why it stopped
     std::string reward;      // "+1800, City 4 open", or what was wrong
     PlayCounter played;      // metres walked, driven and flown, presses

@@ -130,8 +130,9 @@ void AutoplaySession::startLevel() {
     levelStartScaled_ = world_.time().time;
     levelStartUnscaled_ = world_.time().unscaledTime;
     engine::Log::infof("autoplay: {}", pick.label());
-    const engine::LoadReport loaded = config_.throughMenus ? engine::LoadReport{.ok = true}
-                                                           : engine::SceneManager::loadNow(kPlayScene);
+    engine::LoadReport loaded;
+    loaded.ok = true;  // through the menus the level is loaded by the vehicle screen's SELECT
+    if (!config_.throughMenus) loaded = engine::SceneManager::loadNow(kPlayScene);
     if (!loaded.ok) {
         playing_ = true;  // so finish() records it
         finish(false, "stopped: the play scene cannot start: " +
@@ -235,6 +236,7 @@ void AutoplaySession::finish(bool completed, const std::string& outcome) {
         r.notes = pilot_->notes();
         r.played = pilot_->counter();
         r.sceneSeconds = pilot_->sceneSeconds().value_or(-1.0);
+        r.hasScene = pilot_->opensWithScene();
     }
     engine::Log::infof("autoplay: {}: {} after {:.1f} s, step {}{}", pick.label(), r.outcome, r.gameSeconds, r.steps,
                        r.reward.empty() ? "" : "; " + r.reward);

@@ -39,6 +39,9 @@ public:
     // Scaled seconds of the level's opening scene up to its instruction
     // panel, when it played out (not skipped).
     virtual std::optional<double> sceneSeconds() const { return std::nullopt; }
+    // Whether the level opens with a scene that plays to an instruction
+    // panel (the rescue levels); a stunt course has none to time.
+    virtual bool opensWithScene() const { return true; }
 };
 
 }  // namespace app

@@ -64,6 +64,7 @@ public:
     std::string progressMark() const override;
     std::optional<int> step() const override { return reached(); }
     bool needsRescueController() const override { return false; }
+    bool opensWithScene() const override { return false; }
     int respawns() const { return respawns_; }
     // The furthest route point passed, of how many.
     int reached() const { return static_cast<int>(next_); }
