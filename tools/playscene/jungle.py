@@ -234,6 +234,31 @@ def tree_templates():
     }
 
 
+# How far each tree reaches out (unscaled) at the height of the scene
+# cameras and what they frame (up to about 4.5 m): the broad crowns and the
+# tall tree's cone hang that low, the banana plant's leaves spread at 2 m;
+# a palm's fronds and a kapok's crowns stand higher, its trunk or buttress
+# is what is in the way.
+LOW_REACH = {"BroadTree": 2.9, "BroadTreeDark": 2.9, "TallTree": 2.1, "PalmTree": 0.3, "KapokTree": 1.3,
+             "BananaPlant": 1.9}
+# Open ground kept beyond a plant's reach on either side of a sight line.
+SIGHT_MARGIN = 1.5
+
+
+def in_sight(x, z, reach, sight_lines):
+    """Whether a plant at (x, z) reaching `reach` metres out would stand in
+    the way of one of `sight_lines` (ground segments from a camera to what
+    it frames)."""
+    return any(wm.seg_dist((x, z), a, b)[0] < reach + SIGHT_MARGIN for a, b in sight_lines)
+
+
+def _reach(plant):
+    """How far a placed tree, bush or rock reaches out from its centre."""
+    if "template" in plant:
+        return LOW_REACH[plant["template"]] * plant["scale"][0]
+    return max(plant["scale"][0], plant["scale"][2]) / 2
+
+
 def _tree(name, kind, x, z, rng):
     s = round(rng.uniform(0.75, 1.5), 2)
     template = {"palm": "PalmTree", "tall": "TallTree", "kapok": "KapokTree", "banana": "BananaPlant"}.get(kind) or (
@@ -254,9 +279,10 @@ def _undergrowth(name, x, z, rng):
                 (round(s * 1.6, 2), round(s * 0.9, 2), round(s * 1.4, 2)), material, layer=TREES)
 
 
-def vegetation(clearings, seed=5):
+def vegetation(clearings, sight_lines=(), seed=5):
     """Trees, bushes and rocks on a jittered grid, off the tracks, the river
-    banks, the buildings and the clearings ((x, z, radius) each)."""
+    banks, the buildings, the clearings ((x, z, radius) each) and the
+    opening scenes' sight lines (ground segments ((x, z), (x, z)))."""
     rng = random.Random(seed)
     (x0, z0), (x1, z1) = wm.JUNGLE_MIN, wm.JUNGLE_MAX
     keep_out = list(clearings) + [(wm.CLINIC[0], wm.CLINIC[1], 26), (wm.RANGER_STATION[0], wm.RANGER_STATION[1], 14),
@@ -292,7 +318,15 @@ def vegetation(clearings, seed=5):
                 s = rng.uniform(0.8, 1.8)
                 rocks.append(mesh(f"Rock{len(rocks)}", "lowsphere", (round(x, 2), s * 0.25, round(z, 2)),
                                   (s * 1.4, s * 0.8, s * 1.1), "Rock", layer=TERRAIN))
-    return [group("Trees", trees, layer=TREES), group("Bushes", bushes, layer=TREES), group("Rocks", rocks, layer=TERRAIN)]
+    # Planted first and weeded after, so the rest of the jungle stays as it
+    # grows from the seed.
+    def weed(plants, stem):
+        kept = [t for t in plants if not in_sight(t["position"][0], t["position"][2], _reach(t), sight_lines)]
+        for n, t in enumerate(kept):
+            t["name"] = f"{stem}{n}"
+        return kept
+    return [group("Trees", weed(trees, "Tree"), layer=TREES), group("Bushes", weed(bushes, "Bush"), layer=TREES),
+            group("Rocks", weed(rocks, "Rock"), layer=TERRAIN)]
 
 
 def _hut(name, pos, yaw, wall, roof, sign=None, size=(8, 4, 6)):
@@ -336,5 +370,6 @@ def buildings():
     return group("Buildings", [clinic, helipad, yard, flag, ranger, first_aid, gate], layer=BUILDINGS)
 
 
-def template(clearings):
-    return obj("JungleBackdrop", children=[floor(), hills(), tracks(), river(), buildings()] + vegetation(clearings))
+def template(clearings, sight_lines=()):
+    return obj("JungleBackdrop", children=[floor(), hills(), tracks(), river(), buildings()]
+               + vegetation(clearings, sight_lines))
