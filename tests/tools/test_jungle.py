@@ -56,6 +56,20 @@ class SightRuleTest(unittest.TestCase):
                 self.assertEqual([planted(p) for p in g_wild["children"] if planted(p) not in gone],
                                  [planted(p) for p in kept])
 
+    def test_a_hill_on_a_sight_line_is_left_out_and_the_others_stay(self):
+        (x0, z0), (x1, _) = wm.JUNGLE_MIN, wm.JUNGLE_MAX
+        # Out of the jungle's south edge, where a chase runs into the hills.
+        line = [(((x0 + x1) / 2, z0), ((x0 + x1) / 2, z0 - 60))]
+        key = lambda h: (h["position"], h["scale"], h.get("rotation"))  # noqa: E731
+        every = [key(h) for h in jungle.hills()["children"]]
+        kept = jungle.hills(line)["children"]
+        self.assertLess(len(kept), len(every))
+        self.assertEqual([k for k in every if k in map(key, kept)], [key(h) for h in kept])
+        for h in kept:
+            self.assertFalse(jungle.in_sight(h["position"][0], h["position"][2], max(h["scale"][0], h["scale"][2]) / 2,
+                                             line))
+        self.assertEqual([h["name"] for h in kept], [f"Hill{n}" for n in range(len(kept))])
+
 
 def world(parent, local):
     """A child's ground position (x, z) under a parent at `parent` (x, z, yaw)."""
@@ -88,8 +102,9 @@ def cameras_and_subjects(cut):
 
 
 class OpeningSceneViewTest(unittest.TestCase):
-    def test_no_plant_stands_between_a_scene_camera_and_what_it_faces_as_the_scene_starts(self):
-        grown = plants(jungle.vegetation(levels.clearings(LEVELS), levels.sight_lines(LEVELS)))
+    def test_no_plant_or_hill_stands_between_a_scene_camera_and_what_it_faces_as_the_scene_starts(self):
+        lines = levels.sight_lines(LEVELS)
+        grown = plants(jungle.vegetation(levels.clearings(LEVELS), lines) + [jungle.hills(lines)])
         half_width = math.degrees(math.atan(math.tan(math.radians(CAMERA_FOV / 2)) * 16 / 9))
         for lv in (lv for lv in LEVELS if lv.area == "jungle"):
             root, _ = levels.build(lv)

@@ -7,7 +7,8 @@ templates BroadTree, BroadTreeDark, PalmTree, TallTree, KapokTree and
 BananaPlant, with solid trunks), undergrowth of ferns, bushes and rocks kept
 off the tracks and out of the clearings where the levels happen, the jungle
 gate, the jungle clinic with its helipad, the ranger station and the
-first-aid post."""
+first-aid post. No plant and no hill stands on a sight line of a level's
+opening scene (from a scene camera to what it frames)."""
 
 import math
 import random
@@ -68,11 +69,12 @@ def floor(seed=11):
                  layer=TERRAIN)
 
 
-def hills(seed=13):
+def hills(sight_lines=(), seed=13):
     """Hills around the jungle, drawn only (the ground under them stays
     flat): a ridge between the jungle and the city that hides the city's
     towers from the jungle's levels, and lower hills to the west, south and
-    north. None comes near a road."""
+    north. None comes near a road, nor onto an opening scene's sight line
+    (a chase runs out of the jungle into them)."""
     rng = random.Random(seed)
     (x0, z0), (x1, z1) = wm.JUNGLE_MIN, wm.JUNGLE_MAX
     out = []
@@ -81,9 +83,12 @@ def hills(seed=13):
         # Keep the road, and the drive along it, clear of the hill's foot.
         if wm.distance_to_roads((x, z)) < r + 6:
             return
-        out.append(mesh(f"Hill{len(out)}", "lowsphere", (round(x, 2), round(-h * 0.35, 2), round(z, 2)),
-                        (round(2 * r, 2), round(2 * h, 2), round(2 * r * rng.uniform(0.8, 1.2), 2)), material,
-                        rot=(0, round(rng.uniform(0, 180), 1), 0), layer=TERRAIN))
+        scale = (round(2 * r, 2), round(2 * h, 2), round(2 * r * rng.uniform(0.8, 1.2), 2))
+        yaw = round(rng.uniform(0, 180), 1)
+        if in_sight(x, z, max(scale[0], scale[2]) / 2, sight_lines):
+            return
+        out.append(mesh(f"Hill{len(out)}", "lowsphere", (round(x, 2), round(-h * 0.35, 2), round(z, 2)), scale,
+                        material, rot=(0, yaw, 0), layer=TERRAIN))
 
     # The ridge east of the jungle, between it and the city.
     z = z0 - 10
@@ -371,5 +376,5 @@ def buildings():
 
 
 def template(clearings, sight_lines=()):
-    return obj("JungleBackdrop", children=[floor(), hills(), tracks(), river(), buildings()]
+    return obj("JungleBackdrop", children=[floor(), hills(sight_lines), tracks(), river(), buildings()]
                + vegetation(clearings, sight_lines))
