@@ -104,7 +104,7 @@ def cameras_and_subjects(cut):
 class OpeningSceneViewTest(unittest.TestCase):
     def test_no_plant_or_hill_stands_between_a_scene_camera_and_what_it_faces_as_the_scene_starts(self):
         lines = levels.sight_lines(LEVELS)
-        grown = plants(jungle.vegetation(levels.clearings(LEVELS), lines) + [jungle.hills(lines)])
+        grown = plants(jungle.vegetation(levels.clearings(LEVELS), lines) + [jungle.hills(lines), jungle.reeds(lines)])
         half_width = math.degrees(math.atan(math.tan(math.radians(CAMERA_FOV / 2)) * 16 / 9))
         for lv in (lv for lv in LEVELS if lv.area == "jungle"):
             root, _ = levels.build(lv)

@@ -125,7 +125,7 @@ def tracks():
     return group("Tracks", parts, layer=ROADS)
 
 
-def river():
+def river(sight_lines=()):
     parts = []
     for n in range(len(wm.RIVER) - 1):
         a, b = wm.RIVER[n], wm.RIVER[n + 1]
@@ -156,7 +156,7 @@ def river():
         water = mesh(f"BendWater{n}", "cylinder", (x, 0.054, z), (wm.RIVER_WIDTH / 2, 0.01, wm.RIVER_WIDTH / 2),
                      "RiverWater", layer=WATER)
         parts.append(water)
-    parts.append(reeds())
+    parts.append(reeds(sight_lines))
     # The bridge where the main track crosses: a deck with rails.
     bx, bz = wm.BRIDGE
     deck = [mesh("Deck", "box", (0, 0.12, 0), (wm.RIVER_WIDTH + 8, 0.24, 8.5), "WoodPlank", layer=ROADS,
@@ -170,8 +170,9 @@ def river():
     return group("River", parts, layer=WATER)
 
 
-def reeds(seed=17):
-    """Tufts of reeds along both banks, off the bridge's track."""
+def reeds(sight_lines=(), seed=17):
+    """Tufts of reeds along both banks, off the bridge's track and the
+    opening scenes' sight lines."""
     rng = random.Random(seed)
     tufts = []
     for n in range(len(wm.RIVER) - 1):
@@ -187,8 +188,10 @@ def reeds(seed=17):
             if wm.distance_to_roads((x, z)) < 3:
                 continue
             h = rng.uniform(0.8, 1.6)
-            tufts.append(mesh(f"Reeds{len(tufts)}", "cone", (round(x, 2), round(h / 2, 2), round(z, 2)),
-                              (round(rng.uniform(0.6, 1.2), 2), round(h, 2), round(rng.uniform(0.6, 1.2), 2)),
+            scale = (round(rng.uniform(0.6, 1.2), 2), round(h, 2), round(rng.uniform(0.6, 1.2), 2))
+            if in_sight(x, z, max(scale[0], scale[2]) / 2, sight_lines):
+                continue
+            tufts.append(mesh(f"Reeds{len(tufts)}", "cone", (round(x, 2), round(h / 2, 2), round(z, 2)), scale,
                               "Reed", layer=TREES))
     return group("Reeds", tufts, layer=TREES)
 
@@ -376,5 +379,5 @@ def buildings():
 
 
 def template(clearings, sight_lines=()):
-    return obj("JungleBackdrop", children=[floor(), hills(sight_lines), tracks(), river(), buildings()]
+    return obj("JungleBackdrop", children=[floor(), hills(sight_lines), tracks(), river(sight_lines), buildings()]
                + vegetation(clearings, sight_lines))
