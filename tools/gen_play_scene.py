@@ -216,8 +216,8 @@ def main():
         write_json(CONTENT, os.path.join(tdir, f"{name}.json"), build(), f"{made}: copied by a disaster scene.")
     for name, tree in jungle.tree_templates().items():
         write_json(CONTENT, os.path.join(tdir, f"{name}.json"), tree, f"{made}: a tree of the jungle.")
-    write_json(CONTENT, os.path.join(tdir, "JungleBackdrop.json"), jungle.template(levels.clearings(lvs)),
-               f"{made}: the jungle west of the city.")
+    write_json(CONTENT, os.path.join(tdir, "JungleBackdrop.json"),
+               jungle.template(levels.clearings(lvs), levels.sight_lines(lvs)), f"{made}: the jungle west of the city.")
     music.write(os.path.join(CONTENT, "audio", "clips.json"))
     # Mega Ramp mode: the stunt cars (templates) and the ten courses (resources).
     os.makedirs(os.path.join(CONTENT, "resources"), exist_ok=True)

@@ -7,7 +7,8 @@ templates BroadTree, BroadTreeDark, PalmTree, TallTree, KapokTree and
 BananaPlant, with solid trunks), undergrowth of ferns, bushes and rocks kept
 off the tracks and out of the clearings where the levels happen, the jungle
 gate, the jungle clinic with its helipad, the ranger station and the
-first-aid post."""
+first-aid post. No plant and no hill stands on a sight line of a level's
+opening scene (from a scene camera to what it frames)."""
 
 import math
 import random
@@ -68,11 +69,12 @@ def floor(seed=11):
                  layer=TERRAIN)
 
 
-def hills(seed=13):
+def hills(sight_lines=(), seed=13):
     """Hills around the jungle, drawn only (the ground under them stays
     flat): a ridge between the jungle and the city that hides the city's
     towers from the jungle's levels, and lower hills to the west, south and
-    north. None comes near a road."""
+    north. None comes near a road, nor onto an opening scene's sight line
+    (a chase runs out of the jungle into them)."""
     rng = random.Random(seed)
     (x0, z0), (x1, z1) = wm.JUNGLE_MIN, wm.JUNGLE_MAX
     out = []
@@ -81,9 +83,12 @@ def hills(seed=13):
         # Keep the road, and the drive along it, clear of the hill's foot.
         if wm.distance_to_roads((x, z)) < r + 6:
             return
-        out.append(mesh(f"Hill{len(out)}", "lowsphere", (round(x, 2), round(-h * 0.35, 2), round(z, 2)),
-                        (round(2 * r, 2), round(2 * h, 2), round(2 * r * rng.uniform(0.8, 1.2), 2)), material,
-                        rot=(0, round(rng.uniform(0, 180), 1), 0), layer=TERRAIN))
+        scale = (round(2 * r, 2), round(2 * h, 2), round(2 * r * rng.uniform(0.8, 1.2), 2))
+        yaw = round(rng.uniform(0, 180), 1)
+        if in_sight(x, z, max(scale[0], scale[2]) / 2, sight_lines):
+            return
+        out.append(mesh(f"Hill{len(out)}", "lowsphere", (round(x, 2), round(-h * 0.35, 2), round(z, 2)), scale,
+                        material, rot=(0, yaw, 0), layer=TERRAIN))
 
     # The ridge east of the jungle, between it and the city.
     z = z0 - 10
@@ -120,7 +125,7 @@ def tracks():
     return group("Tracks", parts, layer=ROADS)
 
 
-def river():
+def river(sight_lines=()):
     parts = []
     for n in range(len(wm.RIVER) - 1):
         a, b = wm.RIVER[n], wm.RIVER[n + 1]
@@ -151,7 +156,7 @@ def river():
         water = mesh(f"BendWater{n}", "cylinder", (x, 0.054, z), (wm.RIVER_WIDTH / 2, 0.01, wm.RIVER_WIDTH / 2),
                      "RiverWater", layer=WATER)
         parts.append(water)
-    parts.append(reeds())
+    parts.append(reeds(sight_lines))
     # The bridge where the main track crosses: a deck with rails.
     bx, bz = wm.BRIDGE
     deck = [mesh("Deck", "box", (0, 0.12, 0), (wm.RIVER_WIDTH + 8, 0.24, 8.5), "WoodPlank", layer=ROADS,
@@ -165,8 +170,9 @@ def river():
     return group("River", parts, layer=WATER)
 
 
-def reeds(seed=17):
-    """Tufts of reeds along both banks, off the bridge's track."""
+def reeds(sight_lines=(), seed=17):
+    """Tufts of reeds along both banks, off the bridge's track and the
+    opening scenes' sight lines."""
     rng = random.Random(seed)
     tufts = []
     for n in range(len(wm.RIVER) - 1):
@@ -182,8 +188,10 @@ def reeds(seed=17):
             if wm.distance_to_roads((x, z)) < 3:
                 continue
             h = rng.uniform(0.8, 1.6)
-            tufts.append(mesh(f"Reeds{len(tufts)}", "cone", (round(x, 2), round(h / 2, 2), round(z, 2)),
-                              (round(rng.uniform(0.6, 1.2), 2), round(h, 2), round(rng.uniform(0.6, 1.2), 2)),
+            scale = (round(rng.uniform(0.6, 1.2), 2), round(h, 2), round(rng.uniform(0.6, 1.2), 2))
+            if in_sight(x, z, max(scale[0], scale[2]) / 2, sight_lines):
+                continue
+            tufts.append(mesh(f"Reeds{len(tufts)}", "cone", (round(x, 2), round(h / 2, 2), round(z, 2)), scale,
                               "Reed", layer=TREES))
     return group("Reeds", tufts, layer=TREES)
 
@@ -234,6 +242,31 @@ def tree_templates():
     }
 
 
+# How far each tree reaches out (unscaled) at the height of the scene
+# cameras and what they frame (up to about 4.5 m): the broad crowns and the
+# tall tree's cone hang that low, the banana plant's leaves spread at 2 m;
+# a palm's fronds and a kapok's crowns stand higher, its trunk or buttress
+# is what is in the way.
+LOW_REACH = {"BroadTree": 2.9, "BroadTreeDark": 2.9, "TallTree": 2.1, "PalmTree": 0.3, "KapokTree": 1.3,
+             "BananaPlant": 1.9}
+# Open ground kept beyond a plant's reach on either side of a sight line.
+SIGHT_MARGIN = 1.5
+
+
+def in_sight(x, z, reach, sight_lines):
+    """Whether a plant at (x, z) reaching `reach` metres out would stand in
+    the way of one of `sight_lines` (ground segments from a camera to what
+    it frames)."""
+    return any(wm.seg_dist((x, z), a, b)[0] < reach + SIGHT_MARGIN for a, b in sight_lines)
+
+
+def _reach(plant):
+    """How far a placed tree, bush or rock reaches out from its centre."""
+    if "template" in plant:
+        return LOW_REACH[plant["template"]] * plant["scale"][0]
+    return max(plant["scale"][0], plant["scale"][2]) / 2
+
+
 def _tree(name, kind, x, z, rng):
     s = round(rng.uniform(0.75, 1.5), 2)
     template = {"palm": "PalmTree", "tall": "TallTree", "kapok": "KapokTree", "banana": "BananaPlant"}.get(kind) or (
@@ -254,9 +287,10 @@ def _undergrowth(name, x, z, rng):
                 (round(s * 1.6, 2), round(s * 0.9, 2), round(s * 1.4, 2)), material, layer=TREES)
 
 
-def vegetation(clearings, seed=5):
+def vegetation(clearings, sight_lines=(), seed=5):
     """Trees, bushes and rocks on a jittered grid, off the tracks, the river
-    banks, the buildings and the clearings ((x, z, radius) each)."""
+    banks, the buildings, the clearings ((x, z, radius) each) and the
+    opening scenes' sight lines (ground segments ((x, z), (x, z)))."""
     rng = random.Random(seed)
     (x0, z0), (x1, z1) = wm.JUNGLE_MIN, wm.JUNGLE_MAX
     keep_out = list(clearings) + [(wm.CLINIC[0], wm.CLINIC[1], 26), (wm.RANGER_STATION[0], wm.RANGER_STATION[1], 14),
@@ -292,7 +326,15 @@ def vegetation(clearings, seed=5):
                 s = rng.uniform(0.8, 1.8)
                 rocks.append(mesh(f"Rock{len(rocks)}", "lowsphere", (round(x, 2), s * 0.25, round(z, 2)),
                                   (s * 1.4, s * 0.8, s * 1.1), "Rock", layer=TERRAIN))
-    return [group("Trees", trees, layer=TREES), group("Bushes", bushes, layer=TREES), group("Rocks", rocks, layer=TERRAIN)]
+    # Planted first and weeded after, so the rest of the jungle stays as it
+    # grows from the seed.
+    def weed(plants, stem):
+        kept = [t for t in plants if not in_sight(t["position"][0], t["position"][2], _reach(t), sight_lines)]
+        for n, t in enumerate(kept):
+            t["name"] = f"{stem}{n}"
+        return kept
+    return [group("Trees", weed(trees, "Tree"), layer=TREES), group("Bushes", weed(bushes, "Bush"), layer=TREES),
+            group("Rocks", weed(rocks, "Rock"), layer=TERRAIN)]
 
 
 def _hut(name, pos, yaw, wall, roof, sign=None, size=(8, 4, 6)):
@@ -336,5 +378,6 @@ def buildings():
     return group("Buildings", [clinic, helipad, yard, flag, ranger, first_aid, gate], layer=BUILDINGS)
 
 
-def template(clearings):
-    return obj("JungleBackdrop", children=[floor(), hills(), tracks(), river(), buildings()] + vegetation(clearings))
+def template(clearings, sight_lines=()):
+    return obj("JungleBackdrop", children=[floor(), hills(sight_lines), tracks(), river(sight_lines), buildings()]
+               + vegetation(clearings, sight_lines))

@@ -6,6 +6,8 @@ path points, so that every scene reaches its instruction panel with no input.
 
     build(lv, scene, p, opening_view) -> cut_scene_object
     gameplay(lv, scene, p) -> objects shown with the level's GamePlay group
+    sight_lines(lv, scene) -> ground segments from the scene's cameras to
+                              what they frame, kept clear of plants
 
 The scenes play in the frame of the level's track (cutscenes.Frame): origin
 where the ambulance parks, heading the track's; the patient lies 5 m left
@@ -34,8 +36,10 @@ The scenes (JUNGLE_SCENES in levels.py names one per level):
   "fight"    TigerLionFight with TigerFight, LionFight and TigerLionFightCam.
 """
 
+import math
+
 from .cutscenes import camera, event, frame_of, j, mover, path, source
-from .parts import ANIMALS, EFFECTS, comp, mesh, obj, yaw_toward
+from .parts import ANIMALS, EFFECTS, comp, forward, mesh, obj, right, yaw_toward
 from . import people, props
 
 # Coat colours of the animals.
@@ -142,6 +146,61 @@ def trigger_body(size):
             comp("BoxCollider", isTrigger=True, size=list(size), center=[0, size[1] / 2, 0])]
 
 
+# ----------------------------------------------------------- sight lines
+# What each scene's cameras frame, as ground segments (x, z) from a camera
+# to a point it shows: the jungle plants nothing on them (jungle.vegetation).
+
+def sights(eye, *targets):
+    """Segments from the camera at `eye` to each of `targets` (world points)."""
+    return [((eye[0], eye[2]), (t[0], t[2])) for t in targets]
+
+
+def riding(at, yaw, offset):
+    """Where a camera `offset` (right, ahead) of a figure at `at` facing `yaw` stands."""
+    f, r = forward(yaw), right(yaw)
+    return (at[0] + r[0] * offset[0] + f[0] * offset[1], at[1], at[2] + r[1] * offset[0] + f[1] * offset[1])
+
+
+def toward(a, b, d):
+    """The point `d` metres from `a` toward `b`."""
+    L = math.hypot(b[0] - a[0], b[2] - a[2]) or 1.0
+    return (a[0] + (b[0] - a[0]) * d / L, a[1], a[2] + (b[2] - a[2]) * d / L)
+
+
+def chase_sights(route, offset, step=2.0, gaps=(2.0, 9.0, 16.0, 23.0)):
+    """The sight lines of a camera riding `offset` (right, ahead) of a
+    chaser that runs straight at its quarry: the quarry runs route[1:], the
+    chaser starts at route[0] and keeps `gap` metres behind it along the
+    route, for the gaps a chase goes through (down to the catch)."""
+    line = [(x, z) for x, _, z in route]
+    legs = [math.hypot(b[0] - a[0], b[1] - a[1]) for a, b in zip(line, line[1:])]
+
+    def point(s):
+        for (a, b), L in zip(zip(line, line[1:]), legs):
+            if s <= L:
+                t = s / L
+                return (a[0] + (b[0] - a[0]) * t, 0.0, a[1] + (b[1] - a[1]) * t)
+            s -= L
+        return (line[-1][0], 0.0, line[-1][1])
+
+    start, end = legs[0], sum(legs)
+    n = math.ceil((end - start) / step)
+    out = []
+    for i in range(n + 1):
+        s = start + (end - start) * i / n
+        quarry = point(s)
+        for gap in gaps:
+            chaser = point(max(0.0, s - gap))
+            cam = riding(chaser, yaw_toward((chaser[0], chaser[2]), (quarry[0], quarry[2])), offset)
+            out += sights(cam, quarry, chaser)
+    return out
+
+
+def sight_lines(lv, scene):
+    """The ground segments the level's opening scene keeps in view."""
+    return SCENES[scene](lv, frame_of(lv), "")[2]
+
+
 # ------------------------------------------------------------------ scenes
 
 def scene_bear(lv, frm, p, **_):
@@ -162,7 +221,8 @@ def scene_bear(lv, frm, p, **_):
         event(j(p, "Bear"), "BearAccident", "Hit"), event(p, "BearAccidentScene", "Complete")]))
     fields = {"cam1": j(p, "Cam1"), "cam2": j(p, "Cam2"), "carSource": j(p, "CarSound"),
               "audioSource": j(p, "Effects"), "bearDeath": "LionDeath"}
-    return [comp("BearAccidentScene", **fields)], children
+    views = sights(cam1, look1, car_path[1], *bear_path) + sights(cam2, look2, *car_path, *bear_path)
+    return [comp("BearAccidentScene", **fields)], children, views
 
 
 def scene_croco(lv, frm, p, **_):
@@ -187,7 +247,8 @@ def scene_croco(lv, frm, p, **_):
     children[1]["components"].append(comp("CrocoCam", target=j(p, "Crocodile")))
     fields = {"cam1": j(p, "Cam1"), "cam2": j(p, "Cam2"), "elephantSound": j(p, "ElephantSound"),
               "gamePlayMusic": music_of(lv)}
-    return [comp("CrocoAccidentScene", **fields)], children
+    views = sights(cam1, look1, croc_at, *walk) + sights(cam2, look2, croc_at, walk[-1])
+    return [comp("CrocoAccidentScene", **fields)], children, views
 
 
 def scene_dog(lv, frm, p, **_):
@@ -211,7 +272,14 @@ def scene_dog(lv, frm, p, **_):
         event(j(p, "Dog"), "DogAccident", "Hit"), event(p, "DogAccidentScene", "Complete")]))
     fields = {"cam1": j(p, "Dog/Camera1"), "cam2": j(p, "Cam2"), "carAudioSource": j(p, "CarSound"),
               "catAudioSource": j(p, "CatSound")}
-    return [comp("DogAccidentScene", **fields)], children
+    # Camera1 rides with the dog for its first steps (DogCam lets go of it
+    # after 2.8 s), then stays there watching the dog meet the car.
+    rides = [frm.at(-8 + d, 26) for d in (0.0, 1.2, 2.4, 3.4)]
+    ride = (dog_cam["position"][0], dog_cam["position"][2])
+    views = sum((sights(riding(dog_at, frm.yaw(90), ride), dog_at) for dog_at in rides), [])
+    views += sights(riding(rides[-1], frm.yaw(90), (ride[0] - 1.0, ride[1])), dog_path[1], car_path[1])
+    views += sights(cam2, look2, frm.at(-10, 28), *car_path, *dog_path)
+    return [comp("DogAccidentScene", **fields)], children, views
 
 
 def scene_dogattack(lv, frm, p, **_):
@@ -233,7 +301,8 @@ def scene_dogattack(lv, frm, p, **_):
         source("Barking", "DogBark", loop=True),
     ]
     children[0]["components"].append(comp("TigerLionFightCam", camTarget=j(p, "Dog")))
-    return [comp("DogAttackScene", cam=j(p, "Cam"), dogBarkingSource=j(p, "Barking"))], children
+    views = sights(cam, look, *man_path, *dog_path)
+    return [comp("DogAttackScene", cam=j(p, "Cam"), dogBarkingSource=j(p, "Barking"))], children, views
 
 
 def scene_sheep(lv, frm, p, **_):
@@ -258,7 +327,8 @@ def scene_sheep(lv, frm, p, **_):
         source("SheepSound", "Sheep", loop=True),
     ]
     fields = {"sheep": j(p, "Sheep"), "sheepSound": j(p, "SheepSound"), "gamePlayMusic": music_of(lv)}
-    return [comp("SheepStuck", **fields)], children
+    views = sights(cam, look, frm.at(11, 20), *walk)
+    return [comp("SheepStuck", **fields)], children, views
 
 
 def scene_hunter(lv, frm, p, **_):
@@ -283,7 +353,11 @@ def scene_hunter(lv, frm, p, **_):
     fields = {"muzzleFlashParticles": j(p, "Hunter/MuzzleFlash"), "bloodParticles": j(p, "Deer/BloodSpray"),
               "blood": j(p, "Deer/Blood"), "animalAnim": j(p, "Deer"), "audioSource": j(p, "Effects"),
               "bulletClip": "Gunshot"}
-    return [comp("AnimalShootScene", **fields)], children
+    # The shot camera closes on the hunter at 4 m/s for 5.7 s, turns to the
+    # deer, then flies to where the deer ends up.
+    near = toward(cam_at, hunter_at, 4.0 * 5.7)
+    views = sights(cam_at, hunter_at, *deer_path) + sights(near, hunter_at, *deer_path)
+    return [comp("AnimalShootScene", **fields)], children, views
 
 
 def scene_chase(lv, frm, p, roar=False, **_):
@@ -306,7 +380,8 @@ def scene_chase(lv, frm, p, roar=False, **_):
         children.append(source("TigerAggressive", "TigerAggressive", loop=True))
         components.append(comp("JungleCutSceneTwo", tigerAggressiveSound=j(p, "TigerAggressive"),
                                gamePlayMusicOne=music_of(lv)))
-    return components, children
+    ride = (follow["position"][0], follow["position"][2])
+    return components, children, chase_sights(along(frm, [(0, -6), (0, 8)]) + points, ride)
 
 
 def scene_dying(lv, frm, p, **_):
@@ -319,7 +394,7 @@ def scene_dying(lv, frm, p, **_):
             comp("GoToDestination2", destinationPoints=[j(p, "BoarPoint0"), j(p, "BoarPoint1")])]),
         obj("BoarPoint0", walk[1]), obj("BoarPoint1", walk[1]),
     ]
-    return [], children
+    return [], children, sights(cam, look, *walk)
 
 
 def scene_fight(lv, frm, p, **_):
@@ -356,7 +431,9 @@ def scene_fight(lv, frm, p, **_):
     fields = {"cam1": j(p, "Cam1"), "cam2": j(p, "Cam2"), "cam3": j(p, "Cam3"), "tigerSound": j(p, "TigerSound"),
               "lionSound": j(p, "LionSound"), "audioSource": j(p, "Effects"), "gamePlayMusic": music_of(lv),
               "lionDeathSound": "LionDeath"}
-    return [comp("TigerLionFight", **fields)], children
+    fighters = tiger_path + lion_path
+    views = sights(cam1, look1, *fighters) + sights(cam2, look2, *fighters) + sights(cam3, look3, *fighters)
+    return [comp("TigerLionFight", **fields)], children, views
 
 
 SCENES = {
@@ -370,7 +447,7 @@ def build(lv, scene, p, opening_view, roar=False):
     """The level's cut scene object at path `p`: the opening view for the
     main camera, the Site shown, and the scene with its script on the root."""
     frm = frame_of(lv)
-    components, children = SCENES[scene](lv, frm, p, roar=roar)
+    components, children, _ = SCENES[scene](lv, frm, p, roar=roar)
     base = [comp("VehicleCamPos", cam="Main Camera", camPos=j(p, "OpeningView")),
             comp("activeobjec", obj=lv.path + "/Site")]
     return obj("CutScene", active=False, components=base + components, children=[opening_view] + children)

@@ -751,6 +751,17 @@ def clearings(levels):
     return out
 
 
+def sight_lines(levels):
+    """What the Jungle levels' opening scenes keep in view: ground segments
+    from each scene camera to what it frames, where the jungle plants
+    nothing."""
+    out = []
+    for lv in levels:
+        if lv.area == "jungle":
+            out += jungle_scenes.sight_lines(lv, JUNGLE_SCENES[lv.n])
+    return out
+
+
 def check(levels):
     """Faults of the layout that would spoil a level: a working point on a
     kerb, a point off the ground, the door points of a parked ambulance on a
