@@ -77,8 +77,7 @@ void LevelMoments::stunt(std::vector<std::string>& out) {
                          packages::VehicleRegistry::playerVehicle() == controller;
     const bool onFoot = shown(stunt->robot) && anyShown(stunt->roboControlles);
     // The robot's controls come up once it has landed from the diving opening.
-    if (!has("start") && (onFoot || (driving && anyShown(stunt->carControlles))))
-        once("start", out);
+    if (!has("start") && (onFoot || (driving && anyShown(stunt->carControlles)))) once("start", out);
     if (!has("start")) return;
 
     auto* goal = stunt->endPoint ? stunt->endPoint->GetComponent<game::EndPointCheck>() : nullptr;

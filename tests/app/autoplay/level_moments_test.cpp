@@ -1,6 +1,11 @@
 // The moments the windowed autoplay takes pictures of, seen on a real run
 // of a course and a rescue level: each once, in the level's order, and at a
 // frame that shows it (the car in the air, parked at the goal).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
 #include "app/autoplay/AutoplaySession.h"
 #include "app/autoplay/LevelMoments.h"
 #include "engine/core/GameObject.h"
@@ -12,11 +17,6 @@
 #include "game/ui/Ui_Handler.h"
 #include "packages/vehicle/VehicleController.h"
 #include "packages/vehicle/VehicleRegistry.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 using namespace app;
 using game::GameMode;
