@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 namespace app {
 
@@ -91,7 +93,7 @@ ParseResult parseCommandLine(int argc, char** argv) {
     cli.add_option("--size", size, "Window size WxH (default 1280x720)");
     cli.add_option("--set", o.settings, "Override a setting: key=value (repeatable)");
     cli.add_flag("--verbose", o.verbose, "Copy the debug log to stderr");
-    cli.add_option("--autoplay", o.autoplay,
+    auto* autoplay = cli.add_option("--autoplay", o.autoplay,
                    "Play levels by itself: rescue (all 20), stunt (all 10), all (30), city:N, jungle:N or stunt:N (N 1 to 10)")
         ->check(CLI::Validator(
             [](std::string& text) {
@@ -101,10 +103,27 @@ ParseResult parseCommandLine(int argc, char** argv) {
             },
             "rescue|city:N|jungle:N"))
         ->excludes(script);
+    cli.add_option("--autoplay-shots", o.autoplayShots,
+                   "Write DIR/<level>-start.png, -jump.png and -goal.png (rescue: -start, -accident, -complete) "
+                   "as the windowed autoplay reaches each moment")
+        ->type_name("DIR")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                if (text.empty()) return "expected a folder, got \"\"";
+                std::error_code ec;
+                const auto status = std::filesystem::status(text, ec);
+                if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+                    return "expected a folder, \"" + text + "\" is not one";
+                return {};
+            },
+            "DIR"))
+        ->needs(autoplay);
     try {
         cli.parse(argc, argv);
         if (!size.empty() && !parseSize(size, o.width, o.height))
             throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT from 64x64 to 16384x16384, got \"" + size + "\"");
+        if (!o.autoplayShots.empty() && o.headless)
+            throw CLI::ValidationError("--autoplay-shots", "no window to take pictures of (--headless)");
     } catch (const CLI::CallForHelp& e) {
         result.exitCode = cli.exit(e);
     } catch (const CLI::CallForVersion& e) {

@@ -26,6 +26,7 @@ struct Options {
     bool verbose = false;
     std::vector<std::string> settings;  // key=value
     std::string autoplay;  // "rescue", "city:N", "jungle:N"; empty: the player plays
+    std::string autoplayShots;  // folder for the pictures of each level's moments; empty: none
 };
 
 struct ParseResult {

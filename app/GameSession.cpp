@@ -2,6 +2,7 @@
 
 #include "app/GameServices.h"
 #include "app/autoplay/AutoplaySession.h"
+#include "app/autoplay/LevelMoments.h"
 #include "app/autoplay/ScratchDataDir.h"
 #include "app/script/LiveHooks.h"
 #include "app/script/ScriptRunner.h"
@@ -28,6 +29,7 @@
 #include <optional>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -207,6 +209,8 @@ void GameRun::openWindow() {
         engine::Random::seed(1);  // headless runs repeat exactly
         return;
     }
+    // The autoplay in the window repeats the headless run.
+    if (!options_.autoplay.empty()) engine::Random::seed(1);
     engine::Screen::setNative(window_->width(), window_->height());
     auto renderer = std::make_unique<GlRenderer>();
     renderer->setOverlays(std::make_shared<GameOverlays>());
@@ -228,6 +232,23 @@ std::optional<int> GameRun::startAutoplay() {
         return 2;
     }
     config.linger = window_ ? kWindowLinger : 0.0;
+    if (!options_.autoplayShots.empty()) {
+        if (!window_) {
+            std::cerr << "herorescue: --autoplay-shots: no window to take pictures of (the window did not open)\n";
+            return 2;
+        }
+        std::error_code ec;
+        std::filesystem::create_directories(options_.autoplayShots, ec);
+        if (ec) {
+            std::cerr << "herorescue: --autoplay-shots: cannot make the folder " << options_.autoplayShots << ": "
+                      << ec.message() << '\n';
+            return 2;
+        }
+        config.onMoment = [this](const LevelPick& level, const std::string& moment) {
+            engine::Log::infof("autoplay: {}: {}", level.label(), moment);
+            pendingShots_.push_back(momentShotFile(options_.autoplayShots, level, moment));
+        };
+    }
     autoplay_ = std::make_unique<AutoplaySession>(world_, std::move(config));
     // Headless, nothing looks at the pictures: the autoplay skips drawing them.
     if (!window_) world_.system<engine::RenderSystem>().setRenderer(nullptr);
@@ -309,10 +330,11 @@ void GameRun::loop() {
         if (sound_) sound_->setPaused(!window_->focused());
         engine::Screen::setNative(window_->width(), window_->height());
         const Uint64 now = SDL_GetPerformanceCounter();
-        // A scripted session steps the fixed frame time in the window too, so
-        // what it checks happens at the same game time however busy the
-        // machine is; a player's game follows the clock.
-        const double dt = runner_ ? options_.dt
+        // A scripted session and the autoplay step the fixed frame time in
+        // the window too, so what they check happens at the same game time
+        // however busy the machine is (the autoplay repeats its headless
+        // run); a player's game follows the clock.
+        const double dt = runner_ || autoplay_ ? options_.dt
                                   : std::min(kLongestFrame, static_cast<double>(now - last) /
                                                                 static_cast<double>(SDL_GetPerformanceFrequency()));
         last = now;

@@ -1,5 +1,7 @@
 #include "app/autoplay/AutoplaySession.h"
 
+#include "app/autoplay/ButtonPresser.h"
+#include "app/autoplay/LevelMoments.h"
 #include "app/autoplay/MenuPilot.h"
 #include "app/autoplay/PilotFactory.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +15,7 @@
 #include "game/rescue/GameManager.h"
 #include "game/ui/TimerScript.h"
 #include "game/ui/Ui_Handler.h"
+#include "packages/adsdk/AdNetwork.h"
 
 #include <fmt/format.h>
 
@@ -94,6 +97,7 @@ std::string AutoplaySession::report() const {
 AutoplaySession::State AutoplaySession::beforeFrame() {
     if (state_ == State::Finished) return state_;
     if (lingerUntil_ >= 0) {
+        if (moments_ && pictureAfterLevel()) return state_;
         if (world_.time().unscaledTime < lingerUntil_) return state_;
         lingerUntil_ = -1;
         if (++next_ >= config_.levels.size()) {
@@ -104,6 +108,31 @@ AutoplaySession::State AutoplaySession::beforeFrame() {
     if (!playing_) startLevel();
     if (playing_) play();
     return state_;
+}
+
+// The moments not seen, each in a note beside the level's result.
+void AutoplaySession::notePictures(LevelResult& r) {
+    for (const std::string& moment : moments_->missing())
+        r.notes.push_back("no picture of the " + moment + ": the moment was not seen");
+    moments_.reset();
+}
+
+// After a completed level: the test ad over the completion panel closed by
+// its Close, as a player would, and the panel's picture taken. True while
+// it is still to come (for a while past the linger).
+bool AutoplaySession::pictureAfterLevel() {
+    constexpr double kLongestWait = 10.0;  // seconds past the linger
+    const double now = world_.time().unscaledTime;
+    if (const auto ad = world_.system<packages::AdNetwork>().showing()) {
+        if (!ad->closePending && now >= nextAdClose_ && pressAdClose(world_)) nextAdClose_ = now + 0.25;
+    } else {
+        const std::vector<std::string> seen = moments_->look();
+        for (const std::string& moment : seen) config_.onMoment(results_.back().level, moment);
+        if (!seen.empty()) return true;  // drawn and taken on the next frame
+    }
+    if (!moments_->seenAll() && now < lingerUntil_ + kLongestWait) return true;
+    notePictures(results_.back());
+    return false;
 }
 
 void AutoplaySession::startLevel() {
@@ -144,6 +173,7 @@ void AutoplaySession::startLevel() {
         finish(false, "stopped: the autoplay has no pilot for " + pick.label());
         return;
     }
+    if (config_.onMoment) moments_ = std::make_unique<LevelMoments>(world_, pick);
     lastMark_.clear();
     lastChange_ = levelStartUnscaled_;
     playing_ = true;
@@ -173,6 +203,8 @@ void AutoplaySession::play() {
     GameManager* gm = GameManager::instance.get();
     game::Ui_Handler* ui = game::Ui_Handler::instance.get();
     const int step = gm ? gm->WorkingCount : pilot_->step().value_or(0);
+    if (moments_)
+        for (const std::string& moment : moments_->look()) config_.onMoment(config_.levels[next_], moment);
 
     if (ui && shown(ui->Complete_Pannel)) {
         finish(true, "completed");
@@ -238,6 +270,9 @@ void AutoplaySession::finish(bool completed, const std::string& outcome) {
         r.sceneSeconds = pilot_->sceneSeconds().value_or(-1.0);
         r.hasScene = pilot_->opensWithScene();
     }
+    // The completion panel's picture may wait for the ad over the panel.
+    const bool pictureToCome = completed && moments_ && !moments_->seenAll();
+    if (moments_ && !pictureToCome) notePictures(r);
     engine::Log::infof("autoplay: {}: {} after {:.1f} s, step {}{}", pick.label(), r.outcome, r.gameSeconds, r.steps,
                        r.reward.empty() ? "" : "; " + r.reward);
     results_.push_back(std::move(r));

@@ -10,6 +10,7 @@
 // The game's loop calls beforeFrame() before every frame, like a scripted
 // session's.
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@ class World;
 
 namespace app {
 
+class LevelMoments;
 class MenuPilot;
 class Pilot;
 
@@ -45,6 +47,8 @@ public:
         // Reach each level through the menus from the splash (MenuPilot), as
         // a player does, rather than by storing the pick and loading the level.
         bool throughMenus = true;
+        // Told each moment of a level worth a picture as it comes (LevelMoments).
+        std::function<void(const LevelPick&, const std::string& moment)> onMoment;
     };
 
     // Switches the game to the scratch store until destroyed.
@@ -67,6 +71,8 @@ private:
     bool walkMenus(const LevelPick& pick, int ambulance);
     void play();
     void finish(bool completed, const std::string& outcome);
+    bool pictureAfterLevel();
+    void notePictures(LevelResult& r);
 
     engine::World& world_;
     Config config_;
@@ -80,6 +86,8 @@ private:
     double lingerUntil_ = -1;
     std::unique_ptr<Pilot> pilot_;
     std::unique_ptr<MenuPilot> menus_;  // on the way to the level through the menus
+    std::unique_ptr<LevelMoments> moments_;  // when the moments are asked for
+    double nextAdClose_ = 0;
     double levelStartScaled_ = 0;
     double levelStartUnscaled_ = 0;
     std::string lastMark_;

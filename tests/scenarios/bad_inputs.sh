@@ -105,6 +105,12 @@ run memory-decimal 2 'expected a whole number from 1 to 16777216, got "1.0"' --m
 run seconds-overflow 2 'expected a number above 0 and at most 1000000000, got "1e400"' --seconds 1e400
 run seconds-inf 2 'got "inf"' --seconds inf
 run dt-too-long 2 'expected a number above 0 and at most 1, got "2"' --dt 2
+run shots-headless 2 "--autoplay-shots: no window to take pictures of (--headless)" --autoplay stunt:1 \
+  --autoplay-shots "$work/shots"
+run shots-no-autoplay 2 "--autoplay-shots requires --autoplay" --autoplay-shots "$work/shots"
+touch "$work/shots-file"
+run shots-not-folder 2 "expected a folder, \"$work/shots-file\" is not one" --autoplay stunt:1 \
+  --autoplay-shots "$work/shots-file"
 
 if [[ $failures -ne 0 ]]; then
   echo "$failures case(s) failed"

@@ -76,4 +76,10 @@ TEST(AutoplayTarget, TheCommandLineRefusesABadValueWithExitTwo) {
     EXPECT_EQ(good.options.autoplay, "jungle:7");
     EXPECT_EQ(parse({"--autoplay", "city:11"}).exitCode, 2);
     EXPECT_EQ(parse({"--autoplay", "rescue", "--script", "x.script"}).exitCode, 2);
+    // Pictures of the moments: in the window only, and only for the autoplay.
+    const ParseResult shots = parse({"--autoplay", "stunt:2", "--autoplay-shots", "pictures"});
+    EXPECT_EQ(shots.exitCode, -1);
+    EXPECT_EQ(shots.options.autoplayShots, "pictures");
+    EXPECT_EQ(parse({"--headless", "--autoplay", "stunt:2", "--autoplay-shots", "pictures"}).exitCode, 2);
+    EXPECT_EQ(parse({"--autoplay-shots", "pictures"}).exitCode, 2);
 }
