@@ -315,6 +315,7 @@ def main():
         group("Levels", level_groups),
         parked_vehicles(watch_panel),
         checkpoints(),
+        levels.road_works(),
         level_music(),
     ] + sounds() + stunt_objects
 
