@@ -315,7 +315,7 @@ def main():
         group("Levels", level_groups),
         parked_vehicles(watch_panel),
         checkpoints(),
-        levels.road_works(),
+        levels.highway_works(),
         level_music(),
     ] + sounds() + stunt_objects
 
