@@ -3,7 +3,8 @@
 // uses, zone templates with their tags, triggers and markers, the robot's
 // and the ambulances' patients, instruments and door points, the props the
 // actions change, and places where the robot and the ambulances stand on
-// the ground.
+// the ground. The river fails a rescue that gets into it (not over the
+// bridge), the highway works pillar goes on City level 1, the boar limps.
 #include "game/rescue/City1Spot.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
