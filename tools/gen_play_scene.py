@@ -315,6 +315,7 @@ def main():
         group("Levels", level_groups),
         parked_vehicles(watch_panel),
         checkpoints(),
+        levels.highway_works(),
         level_music(),
     ] + sounds() + stunt_objects
 

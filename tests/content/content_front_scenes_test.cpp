@@ -2,7 +2,9 @@
 // by its buttons (taps through the hit test, or the Enter key) to the play
 // scene, with the picks stored in the progress keys; locked modes and levels
 // that can't be tapped; back buttons on Escape. And the key that taps a
-// button: only on a fresh press, and only where the player can see it.
+// button: only on a fresh press, and only where the player can see it. The
+// menu's rating row, its links and rating card, and the vehicle screen's
+// loading bar.
 #include "engine/core/World.h"
 #include "engine/platform/Keyboard.h"
 #include "engine/platform/Log.h"
@@ -15,7 +17,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIInput.h"
+#include "engine/platform/Application.h"
 #include "game/ads/AdmobAdsManager.h"
+#include "game/ads/LoadingDelayBottomBannar.h"
+#include "game/ads/Ondisableloadingnative.h"
+#include "game/ads/ShowAds.h"
+#include "game/ui/WebLinks.h"
 #include "game/progress/Progress.h"
 #include "game/ui/Ui_Handler.h"
 #include "game/ui/ButtonKey.h"
@@ -252,4 +259,89 @@ TEST_F(ButtonKeyTest, TapsOnEachPressOnlyWhileTheButtonCanBeTapped) {
     world.step(kDt);
     press();
     EXPECT_EQ(taps, 3);
+}
+
+// The menu's quick rating row under PLAY: one to three stars thank the
+// player, four or five offer SUBMIT, which opens the store page and empties
+// the row again. The link under the cross-promotion card opens the maker's
+// games, and the rating card takes the promotion banner down while it shows.
+TEST_F(FrontScenes, TheMenusRatingRowAllGamesLinkAndRatingCardWork) {
+    PlayerPrefs::SetInt("GM_FPS_D", 1);  // no loading cover
+    Application::setUrlOpener([](const std::string&) { return true; });  // no browser
+    Application::clearOpenedUrls();
+    ASSERT_TRUE(SceneManager::loadNow(1).ok);
+    const std::string row = "MenuCanvas/MainMenuPanal/StarRow/";
+    auto shown = [&](const std::string& path) {
+        GameObject* go = world.findIncludingInactive(path);
+        EXPECT_TRUE(go) << path;
+        return go && go->activeInHierarchy();
+    };
+    tap(row + "Star1");
+    EXPECT_TRUE(shown(row + "Star1/Filled"));
+    EXPECT_FALSE(shown(row + "Star2/Filled"));
+    EXPECT_TRUE(shown(row + "ThanksText"));
+    EXPECT_FALSE(shown(row + "SubmitButton"));
+    tap(row + "Star3");
+    EXPECT_TRUE(shown(row + "Star3/Filled"));
+    EXPECT_FALSE(shown(row + "ThanksText"));
+    ASSERT_TRUE(shown(row + "SubmitButton"));
+    tap(row + "SubmitButton");
+    ASSERT_EQ(Application::openedUrls().size(), 1u);
+    EXPECT_EQ(Application::openedUrls()[0], linkFor(links::kStorePage, "", links::kDefaultStorePage));
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(shown(row + "Star" + std::to_string(i) + "/Filled")) << i;
+    EXPECT_FALSE(shown(row + "SubmitButton"));
+
+    tap("MenuCanvas/MainMenuPanal/AllGamesButton");
+    ASSERT_EQ(Application::openedUrls().size(), 2u);
+    EXPECT_EQ(Application::openedUrls()[1], "https://herorescue.example.org/games");
+
+    const std::string promo = "MenuCanvas/MainMenuPanal/CrossPromo";
+    ASSERT_TRUE(shown(promo));
+    tap("MenuCanvas/MainMenuPanal/StarsButton");
+    ASSERT_TRUE(shown("MenuCanvas/RatePanel"));
+    EXPECT_FALSE(shown(promo)) << "down while the rating card shows";
+    tap("MenuCanvas/RatePanel/Card/CloseButton");
+    EXPECT_FALSE(shown("MenuCanvas/RatePanel"));
+    EXPECT_TRUE(shown(promo));
+    Application::clearOpenedUrls();
+    Application::setUrlOpener({});
+}
+
+// The vehicle screen's cover after the choice: its bar fills with the medium
+// banner up at the top left and left up, closes when full and takes the
+// sponsored card with it; the cover stays until the play scene loads. The
+// vehicle scene says it hides native ads; the level scene is one with ads.
+TEST_F(FrontScenes, TheVehicleScreensLoadingBarClosesWithItsSponsoredCard) {
+    PlayerPrefs::SetInt("Mode", 1);
+    ASSERT_TRUE(SceneManager::loadNow(3).ok);
+    world.step(kDt);
+    EXPECT_TRUE(Log::contains("Hide All Ads"));
+    for (const char* screen : {"AmbulanceScreen", "StuntScreen"}) {
+        SCOPED_TRACE(screen);
+        const std::string cover = std::string(screen) + "/Canvas/Loading";
+        GameObject* loading = world.findIncludingInactive(cover);
+        GameObject* progress = world.findIncludingInactive(cover + "/Progress");
+        GameObject* native = world.findIncludingInactive(cover + "/Native");
+        ASSERT_TRUE(loading && progress && native);
+        auto* bar = progress->GetComponent<LoadingDelayBottomBannar>();
+        ASSERT_TRUE(bar && bar->SliderBar && bar->loadingText);
+        EXPECT_TRUE(bar->IsMediumRactangle && bar->IsMediumOnPanel);
+        EXPECT_FALSE(bar->IsInterStitial || bar->IsRewardVideo) << "the screen shows its interstitial itself";
+        auto* off = progress->GetComponent<Ondisableloadingnative>();
+        ASSERT_TRUE(off && off->native.get() == native);
+        // Stand in for the choice: the screen shows its cover.
+        world.findIncludingInactive(screen)->SetActive(true);
+        loading->SetActive(true);
+        world.step(kDt);
+        ASSERT_TRUE(native->activeInHierarchy() && progress->activeInHierarchy());
+        for (int f = 0; f < 60 * 25 && progress->activeSelf(); ++f) world.step(kDt);
+        EXPECT_FALSE(progress->activeSelf()) << "the bar closes when it is full";
+        EXPECT_FALSE(native->activeSelf());
+        EXPECT_TRUE(loading->activeSelf());
+        EXPECT_FLOAT_EQ(bar->SliderBar->fillAmount(), 0.0f) << "emptied for the next run";
+        loading->SetActive(false);
+    }
+    ASSERT_TRUE(SceneManager::loadNow(2).ok);
+    world.step(kDt);
+    EXPECT_NE(world.findObjectOfType<ShowAds>(true), nullptr);
 }

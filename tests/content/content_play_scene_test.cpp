@@ -3,7 +3,8 @@
 // uses, zone templates with their tags, triggers and markers, the robot's
 // and the ambulances' patients, instruments and door points, the props the
 // actions change, and places where the robot and the ambulances stand on
-// the ground.
+// the ground. The river fails a rescue that gets into it (not over the
+// bridge), the highway works pillar goes on City level 1, the boar limps.
 #include "game/rescue/City1Spot.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -18,6 +19,14 @@
 #include "game/rescue/RobotController.h"
 #include "game/rescue/StepScript.h"
 #include "game/rescue/WorkingCheck.h"
+#include "game/scenes/AnimSpeedAdjustment.h"
+#include "game/stunt/FailCheck.h"
+#include "game/stunt/OffPillar.h"
+#include "engine/anim/Animation.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/ui/ResultSummary.h"
+#include "game/ui/Ui_Handler.h"
+#include "engine/ui/Text.h"
 #include "packages/character/ThirdPersonController.h"
 #include "packages/vehicle/VehicleController.h"
 
@@ -426,3 +435,131 @@ TEST_F(RescuePlayScene, AmbulancesStandOnTheirWheelsAtTheStartsAndTheRobotOnEver
 }
 
 }  // namespace
+
+namespace {
+
+// The river of the Jungle, clear of the bridge: between its first two bends.
+const glm::vec3 kInTheRiver(-306.0f, 0.0f, 77.5f);
+
+struct WaterCase {
+    const char* what;
+    bool fails;
+};
+
+}  // namespace
+
+// Whatever of a rescue gets into the river (an ambulance, the flying one set
+// down on it, the robot on foot) fails the level half a second later with
+// the water reason; the ambulance crossing the bridge does not.
+TEST_F(RescuePlayScene, TheRiverFailsARescueHalfASecondLaterButTheBridgeDoesNot) {
+    PlayerPrefs::SetInt("Mode", 2);  // a Jungle level is being played
+    auto* ui = world->findObjectOfType<Ui_Handler>();
+    ASSERT_TRUE(ui && ui->Fail_Pannel);
+    const WaterCase cases[] = {{"an ambulance dropped into the river", true},
+                               {"the flying ambulance set down on the river", true},
+                               {"the robot walking into the river", true},
+                               {"an ambulance driving over the bridge", false}};
+    for (const WaterCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui->failReason.clear();
+        ui->Fail_Pannel->SetActive(false);
+        GameObject* moved = nullptr;
+        GameObject* made = nullptr;
+        VehicleController* drive = nullptr;
+        const std::string what = c.what;
+        if (what.find("flying") != std::string::npos) {
+            GameObject* flying = world->findIncludingInactive("MianFlyingAmbulance");
+            ASSERT_NE(flying, nullptr);
+            flying->transform().setPosition(kInTheRiver + glm::vec3(0, 0.3f, 0));
+            flying->SetActive(true);
+            moved = flying;
+        } else if (what.find("robot") != std::string::npos) {
+            moved = game->Player.get();
+            moved->SetActive(true);
+            moved->GetComponent<ThirdPersonController>()->Teleport(kInTheRiver);
+        } else if (c.fails) {
+            made = &world->instantiate(*game->Vehicles[1], kInTheRiver + glm::vec3(0, 1.0f, 0), glm::quat(1, 0, 0, 0));
+        } else {
+            made = &world->instantiate(*game->Vehicles[0], glm::vec3(-296.0f, 0.0f, -18.0f),
+                                       glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 1, 0)));
+            drive = made->GetComponent<VehicleController>();
+            VehicleInput gas;
+            gas.throttle = 0.6f;
+            drive->setInput(gas);
+        }
+        GameObject* checked = made ? made : moved;
+        ASSERT_NE(checked->GetComponent<FailCheck>(), nullptr);
+        int entered = -1, failed = -1;
+        for (int f = 0; f < 60 * 12 && failed < 0; ++f) {
+            if (drive && made->transform().position().x < -345.0f) break;  // over and off the bridge
+            world->step(kDt);
+            if (entered < 0 && !ui->failReason.empty()) entered = f;
+            if (ui->Fail_Pannel->activeSelf()) failed = f;
+        }
+        if (c.fails) {
+            ASSERT_GE(entered, 0) << "never got into the water";
+            ASSERT_GE(failed, 0) << "the level did not fail";
+            EXPECT_NEAR((failed - entered) * kDt, FailCheck::kFailAfter, 2 * kDt);
+            auto* reason = ui->Fail_Pannel->GetComponentInChildren<FailReason>(true);
+            ASSERT_TRUE(reason && reason->reasonText);
+            EXPECT_EQ(reason->reasonText->text, "You fell into the water!");
+        } else {
+            EXPECT_LT(made->transform().position().x, -345.0f) << "stopped at " << made->transform().position().x;
+            EXPECT_TRUE(ui->failReason.empty()) << ui->failReason;
+            EXPECT_FALSE(ui->Fail_Pannel->activeSelf());
+        }
+        if (made) world->destroyImmediate(*made);
+        if (moved) moved->SetActive(false);
+        world->runSeconds(1.0, kDt);  // a failure still pending lands before the next case
+    }
+}
+
+// The road works pillar stands on every level but City level 1, whose
+// robot would walk into it: OffPillar takes it away when "CurrentLevel" is 0
+// (in any mode), on the scene's first frame.
+TEST(HighwayWorks, ThePillarIsGoneOnCityLevelOneOnlyAndItIsSolidElsewhere) {
+    struct Case {
+        int mode, cityLevel, jungleLevel;
+        bool shown;
+    } cases[] = {{1, 0, 0, false}, {1, 1, 0, true}, {1, 9, 0, true}, {2, 4, 3, true}, {2, 0, 3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("Mode " + std::to_string(c.mode) + ", CurrentLevel " + std::to_string(c.cityLevel));
+        std::unique_ptr<PrefsStore> prefs = PrefsStore::inMemory();
+        PlayerPrefs::use(prefs.get());
+        {
+            World world;
+            // The mode is set after the load: no level starts, only the first frame runs.
+            PlayerPrefs::SetInt("CurrentLevel", c.cityLevel);
+            PlayerPrefs::SetInt("CurrentLevel2", c.jungleLevel);
+            ASSERT_TRUE(SceneManager::loadNow(4).ok);
+            PlayerPrefs::SetInt("Mode", c.mode);
+            world.step(kDt);
+            GameObject* works = world.findIncludingInactive("HighwayWorks");
+            ASSERT_NE(works, nullptr);
+            auto* off = works->GetComponent<OffPillar>();
+            ASSERT_TRUE(off && off->pillar);
+            EXPECT_NE(off->pillar->GetComponentInChildren<BoxCollider>(true), nullptr) << "the pillar blocks the way";
+            EXPECT_EQ(off->pillar->activeSelf(), c.shown);
+        }
+        PlayerPrefs::use(nullptr);
+    }
+}
+
+// The wounded boar of a Jungle opening limps: its walk, the clip it plays,
+// runs slower than the clip's own pace once the scene has started.
+TEST_F(RescuePlayScene, TheWoundedBoarsWalkPlaysSlower) {
+    const auto adjusters = world->findObjectsOfType<AnimSpeedAdjustment>(true);
+    ASSERT_FALSE(adjusters.empty());
+    for (AnimSpeedAdjustment* a : adjusters) {
+        GameObject& animal = a->gameObject();
+        SCOPED_TRACE(animal.path());
+        EXPECT_NE(animal.path().find("CutScene"), std::string::npos) << "sits in an opening scene";
+        auto* anim = animal.GetComponent<Animation>();
+        ASSERT_NE(anim, nullptr);
+        EXPECT_EQ(anim->clip, a->animName) << "adjusts the clip the animal plays";
+        EXPECT_LT(a->animSpeed, 1.0f);
+        for (Transform* t = &animal.transform(); t; t = t->parent()) t->gameObject().SetActive(true);
+        world->step(kDt);
+        EXPECT_FLOAT_EQ(anim->speed(a->animName), a->animSpeed);
+    }
+}

@@ -93,12 +93,27 @@ def controls(screen, kind):
 
 
 def loading_panel(screen):
+    """The cover after the choice, up until the play scene loads. Its
+    progress bar (LoadingDelayBottomBannar) puts the medium banner up at the
+    top left while it fills and leaves it up; when it is full it closes, and
+    the sponsored card beside it goes with it (Ondisableloadingnative)."""
+    path = screen + "/Canvas/Loading"
+    bar = ui.loading_bar("Bar", place(CENTER, (0, 0), (560, 36)), "PREPARING THE LEVEL")
     return ui.blocker("Loading", fill(), ui.SHADE, active=False, children=[
-        ui.text("Line", place(CENTER, (0, 40), (1100, 80)), "GET READY, HERO!", 60, ui.GOLD),
-        ui.node("Dots", place(CENTER, (0, -50), (320, 26)), [
+        ui.text("Line", place(CENTER, (0, 200), (1100, 80)), "GET READY, HERO!", 60, ui.GOLD),
+        ui.node("Dots", place(CENTER, (0, 130), (320, 26)), [
             ui.image(ui.GOLD, "stripes:#ffd166:#0b132b:6", catches=False),
-            {"type": "ShowSwap", "fields": {"img": screen + "/Canvas/Loading/Dots",
+            {"type": "ShowSwap", "fields": {"img": path + "/Dots",
                                             "sprites": ["stripes:#0b132b:#ffd166:6", "stripes:#ffd166:#0b132b:6"]}}]),
+        ui.node("Progress", place(CENTER, (0, -40), (560, 120)), [
+            {"type": "LoadingDelayBottomBannar", "fields": {
+                "SliderBar": {"path": path + "/Progress/Bar/Fill", "component": "Image"},
+                "loadingText": {"path": path + "/Progress/Bar/Percent", "component": "Text"},
+                "IsMediumRactangle": True, "IsMediumOnPanel": True}},
+            {"type": "Ondisableloadingnative", "fields": {"native": path + "/Native"}}], [bar]),
+        ui.picture("Native", place((0.5, 0), (0, 40), (520, 110), (0.5, 0)), ui.PLATE, children=[
+            ui.text("Tag", place((0, 1), (10, -6), (140, 30), (0, 1)), "SPONSORED", 20, ui.SKY, "UpperLeft"),
+            ui.text("Line", place(CENTER, (0, -8), (500, 50)), "MORE HERO GAMES ON THE STORE", 28, ui.CREAM)]),
     ])
 
 
@@ -149,6 +164,8 @@ def build():
             "carsThings": ["StuntScreen", "Showroom/Turntable/StuntModels"]}}]},
         screen("AmbulanceScreen", "ambulance", ambulances, AMBULANCE_PRICES),
         screen("StuntScreen", "stunt", stunts, STUNT_PRICES),
+        # The vehicle screens show no native ads.
+        common.behaviour("HideNative", "HideNative"),
         common.sound_manager("MusicMenu"),
     ]
     return {"objects": objects}

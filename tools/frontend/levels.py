@@ -181,6 +181,9 @@ def build():
         # screen starts its visit over so another mode can be chosen.
         {"name": "ListBack", "components": [{"type": "PanelSwitch", "fields": {
             "hide": [LISTS] + list_paths, "show": [MODES], "restart": [MS]}}]},
+        # The level screen shows the custom small banner at the bottom
+        # (LevelSelection asks for it); ShowAds marks the screen as one with ads.
+        common.behaviour("ShowAds", "ShowAds"),
         canvas,
         common.sound_manager("MusicMenu"),
     ]

@@ -1,7 +1,9 @@
 """Scene 1, the main menu: the balance, PLAY on to the modes, the rewarded
-coin gift, the rating widget, the store, more-games and privacy pages, the
-privacy options button, a cross-promotion card, the exit dialog (with its
-feedback stars) and the loading cover of the menu's first seconds."""
+coin gift, the quick rating row under PLAY (MainMenuScript), the rating card
+of YOUR STARS (RateUs, which takes the cross-promotion banner down while it
+shows), the store, more-games and privacy pages, the privacy options button,
+a cross-promotion card with a link to all the maker's games, the exit dialog
+(with its feedback stars) and the loading cover of the menu's first seconds."""
 
 from . import common, ui
 from .ui import CENTER, place, fill
@@ -49,6 +51,8 @@ def main_panel():
                           "PRIVACY OPTIONS", ui.SLATE, [ui.call("PrivacyOptions", "ShowPrivacyOptionsForm",
                                                                 component="privacypanel")], size=28))
     kids.append(cross_promo())
+    kids.append(all_games())
+    kids.append(star_row())
     kids.append(tips())
     return ui.node("MainMenuPanal", fill(), [], kids, active=False)
 
@@ -82,6 +86,47 @@ def cross_promo():
     ])
 
 
+MORE_GAMES_URL = "https://herorescue.example.org/games"
+
+
+def all_games():
+    """A link under the cross-promotion card to the maker's page of games
+    (CrossBannerCalling, bound with the address)."""
+    path = PANEL + "/AllGamesButton"
+    b = ui.button("AllGamesButton", place((0, 0.5), (55, -98), (250, 54), (0, 0.5)), "ALL HERO GAMES", ui.PURPLE,
+                  [ui.call(path, "GotoLink", MORE_GAMES_URL, component="CrossBannerCalling")], size=24)
+    b["components"].append({"type": "CrossBannerCalling"})
+    return b
+
+
+STAR_ROW = PANEL + "/StarRow"
+
+
+def star_row():
+    """The quick rating under PLAY (MainMenuScript): star i lights stars
+    0 to i; four or five offer SUBMIT, which opens the store page, fewer
+    thank the player."""
+    stars = []
+    for i in range(5):
+        stars.append(ui.button("Star%d" % i, place((0, 0.5), (150 + i * 72, 0), (62, 62)), None, "#ffffff33",
+                               [ui.call(STAR_ROW, "ActivateStars", i, component="MainMenuScript")], sprite=ui.BADGE,
+                               children=[ui.picture("Filled", place(CENTER, (0, 0), (50, 50)), ui.GOLD, ui.BADGE,
+                                                    active=False)]))
+    return ui.node("StarRow", place(CENTER, (0, -185), (660, 80)), [
+        ui.image(ui.PLATE),
+        {"type": "MainMenuScript", "fields": {
+            "EmptyStars": [STAR_ROW + "/Star%d" % i for i in range(5)],
+            "FilledStars": [STAR_ROW + "/Star%d/Filled" % i for i in range(5)],
+            "submitButton": STAR_ROW + "/SubmitButton", "ThanksText": STAR_ROW + "/ThanksText"}}], [
+        ui.text("Label", place((0, 0.5), (14, 0), (130, 60), (0, 0.5)), "RATE US", 28, ui.GOLD, "MiddleLeft"),
+    ] + stars + [
+        ui.button("SubmitButton", place((1, 0.5), (-12, 0), (136, 60), (1, 0.5)), "SUBMIT", ui.GREEN,
+                  [ui.call(H, "RateUs"), ui.call(STAR_ROW, "OnReset", component="MainMenuScript")], size=26,
+                  active=False),
+        ui.text("ThanksText", place((1, 0.5), (-12, 0), (136, 60), (1, 0.5)), "THANKS!", 28, ui.CREAM, active=False),
+    ])
+
+
 def tips():
     """Three badges that light one after another (MenuPanelsHandler)."""
     kids = []
@@ -101,7 +146,7 @@ def rate_panel():
         stars.append(ui.button("Star%d" % i, place(CENTER, (-220 + i * 110, 20), (96, 96)), None, "#ffffff22",
                                [ui.call("RateUs", "GiveRating", i)], sprite=ui.BADGE,
                                children=[ui.picture("Lit", place(CENTER, (0, 0), (80, 80)), ui.GOLD, ui.BADGE)]))
-    return ui.blocker("RatePanel", fill(), ui.SHADE, active=False, children=[
+    panel = ui.blocker("RatePanel", fill(), ui.SHADE, active=False, children=[
         ui.picture("Card", place(CENTER, (0, 0), (760, 440)), ui.NAVY, children=[
             ui.text("Heading", place((0.5, 1), (0, -30), (700, 60), (0.5, 1)), "DO YOU LIKE HERO RESCUE?", 40,
                     ui.GOLD)] + stars + [
@@ -111,7 +156,11 @@ def rate_panel():
                       [ui.call("RateUs", "Visit")], size=32, label_color=ui.INK),
             ui.button("CloseButton", place((1, 1), (-16, -16), (70, 70), (1, 1)), "X", ui.RED,
                       [ui.call("RateClose", "Switch", component="PanelSwitch")], size=36, key=ui.BACK_KEY),
-        ])]), [path + "/Card/Star%d/Lit" % i for i in range(5)]
+        ])])
+    # While the card is up the cross-promotion banner behind it is taken
+    # down (its rotation stops) and comes back when the card closes.
+    panel["components"].append({"type": "Banner_Check", "fields": {"banners": [PANEL + "/CrossPromo"]}})
+    return panel, [path + "/Card/Star%d/Lit" % i for i in range(5)]
 
 
 def exit_panel():

@@ -145,9 +145,8 @@ def river(sight_lines=()):
             parts.append(slope)
         water = _strip(f"Water{n}", a0, b0, wm.RIVER_WIDTH, "RiverWater", 0.055, layer=WATER)
         water["tag"] = "Water"
-        # The water as a zone, for whatever falls in.
-        water["components"].append(comp("BoxCollider", isTrigger=True, size=[1, 60, 1], center=[0, 0.5, 0]))
         parts.append(water)
+        parts.append(water_zone(n, a, b))
     # The joins between stretches, filled so no gap shows at a bend.
     for n, (x, z) in enumerate(wm.RIVER[1:-1]):
         parts.append(mesh(f"BendBank{n}", "cylinder", (x, 0.034, z), ((wm.RIVER_WIDTH + 5) / 2 + 1, 0.01,
@@ -168,6 +167,31 @@ def river(sight_lines=()):
             deck.append(mesh(f"Post{k}{p}", "box", (x, 0.6, side), (0.18, 0.9, 0.18), "Bark", layer=PROPS))
     parts.append(group("Bridge", deck, pos=(bx, 0, bz), layer=ROADS))
     return group("River", parts, layer=WATER)
+
+
+# How far the water zones stop short of the bridge's middle: past the deck's
+# half width (4.25) and the slant of a stretch's square end, so nothing on
+# the deck is in the water.
+BRIDGE_GAP = 5.5
+
+
+def water_zone(n, a, b):
+    """The stretch from a to b as a zone tagged "Water" (FailCheck fails a
+    rescue when its vehicle or the robot gets in): from under the riverbed
+    to 1.2 m over the surface, reaching past both ends to cover the bends,
+    but not under the bridge, where the track crosses."""
+    ux, uz = b[0] - a[0], b[1] - a[1]
+    L = math.hypot(ux, uz)
+    ux, uz = ux / L, uz / L
+    start = BRIDGE_GAP if tuple(a) == tuple(wm.BRIDGE) else -6.0
+    end = L - BRIDGE_GAP if tuple(b) == tuple(wm.BRIDGE) else L + 6.0
+    s = (a[0] + ux * start, a[1] + uz * start)
+    e = (a[0] + ux * end, a[1] + uz * end)
+    yaw = math.degrees(math.atan2(ux, uz))
+    return obj(f"WaterZone{n}", (round((s[0] + e[0]) / 2, 3), 0, round((s[1] + e[1]) / 2, 3)), (0, round(yaw, 3), 0),
+               layer=WATER, tag="Water",
+               components=[comp("BoxCollider", isTrigger=True, size=[wm.RIVER_WIDTH, 2.0, round(end - start, 3)],
+                                center=[0, 0.2, 0])])
 
 
 def reeds(sight_lines=(), seed=17):

@@ -30,7 +30,8 @@ The scenes (JUNGLE_SCENES in levels.py names one per level):
              trotting deer.
   "chase"    GoToDestination on "Tiger" and "Gazelle": the gazelle turns at
              its "Destiny" triggers; with `roar` the JungleCutSceneTwo cue.
-  "dying"    GoToDestination2: a wounded boar walks and falls; on that level
+  "dying"    GoToDestination2: a wounded boar limps (AnimSpeedAdjustment
+             slows its walk) and falls; on that level
              a tiger (TigerEscape) runs off when the robot or the ambulance
              comes near.
   "fight"    TigerLionFight with TigerFight, LionFight and TigerLionFightCam.
@@ -389,7 +390,10 @@ def scene_dying(lv, frm, p, **_):
     cam, look = aim(frm, (11, 16, 2.2), (5, 24, 0.5))
     children = [
         camera("Cam", cam, look, active=True),
+        # Wounded, the boar drags its legs: its walk plays slower than the
+        # clip's own pace.
         animal("Boar", "boar", walk[0], frm.yaw(-10), components=[
+            comp("AnimSpeedAdjustment", animName="Walk", animSpeed=0.6),
             comp("NavAgent", speed=1.4, radius=0.4),
             comp("GoToDestination2", destinationPoints=[j(p, "BoarPoint0"), j(p, "BoarPoint1")])]),
         obj("BoarPoint0", walk[1]), obj("BoarPoint1", walk[1]),

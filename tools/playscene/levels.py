@@ -196,6 +196,17 @@ def level0():
     return lv
 
 
+def highway_works():
+    """The road works on the highway's outer lane, between the ambulance's
+    parking place of City level 1 and the wrecked car: the pillar stands
+    in the robot's way there, so OffPillar takes it away on that level
+    ("CurrentLevel" 0); on every other level it stays."""
+    px, pz, yaw = level0().pick
+    x, z = offset((px, pz), yaw, 3.6, 6.5)
+    return obj("HighwayWorks", layer=PROPS, components=[comp("OffPillar", pillar="HighwayWorks/Pillar")],
+               children=[props.road_works_pillar("Pillar", at(x, z), yaw)])
+
+
 def level1():
     lv = Level(1, "City 2: a heart attack on the crossing", "city", "foot")
     lv.start, lv.hospital = ROBOT_START, CITY_DROP

@@ -239,3 +239,15 @@ def banner(name, pos, yaw, words_material="ArrowYellow"):
         _p("Board", "box", (0, 1.8, 0), (2.4, 0.9, 0.08), words_material),
         _p("Heart", "sphere", (0, 1.8, -0.06), (0.5, 0.45, 0.05), "CrossRed"),
     ])
+
+
+def road_works_pillar(name, pos, yaw):
+    """A concrete pillar of the road works on a roadside, solid, with its
+    orange and white bands and a block at its foot."""
+    return obj(name, pos, (0, yaw, 0), layer=PROPS, children=[
+        mesh("Column", "box", (0, 1.5, 0), (0.9, 3.0, 0.9), "Concrete", layer=PROPS, collider=True),
+        _p("BandLow", "box", (0, 0.9, 0), (0.94, 0.25, 0.94), "ConeOrange"),
+        _p("BandMid", "box", (0, 1.4, 0), (0.94, 0.25, 0.94), "SignWhite"),
+        _p("BandHigh", "box", (0, 1.9, 0), (0.94, 0.25, 0.94), "ConeOrange"),
+        _p("Foot", "box", (0, 0.1, 0), (1.5, 0.2, 1.5), "DarkTrim"),
+    ])

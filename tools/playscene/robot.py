@@ -122,4 +122,6 @@ def template(looks):
         # Dressed after the chosen ambulance (by its index) at the level's start.
         comp("AssignTexture", cape=False, bodyMat="RobotBlue", headMat="RobotSilver",
              bodyTextures=ROBOT_BODY_TEXTURES, headTextures=ROBOT_HEAD_TEXTURES),
+        # On foot the robot can walk down the banks: in the river the rescue fails.
+        comp("FailCheck"),
     ], children=figure() + tools + [group("Carried", carried, layer=PLAYER), arrow()])

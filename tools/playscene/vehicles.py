@@ -232,6 +232,8 @@ def ambulance(index, looks):
              engineSoundClip="TruckEngine" if index == 2 else "CarEngine"),
         comp("AmbulanceController", **controller_fields(looks, ["BackDoor", "SideHatch"])),
         comp("MapMarker", icon="ambulance", color="#ffffff", size=1.3, rotateWithObject=True),
+        # Driven into the river, the rescue is over.
+        comp("FailCheck"),
     ], children=children)
 
 
@@ -268,6 +270,8 @@ def flying_ambulance(looks):
              maxAltitude=120, rotor="Rotor", tailRotor="TailRotor", body="Body", rotorSoundClip="Helicopter"),
         comp("AmbulanceController", **controller_fields(looks, ["Body/BackDoor"])),
         comp("MapMarker", icon="ambulance", color="#ffd166", size=1.4, rotateWithObject=True),
+        # Set down on the river (the zone reaches a little over the water).
+        comp("FailCheck"),
     ], children=children)
 
 
