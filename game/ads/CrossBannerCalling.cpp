@@ -15,7 +15,7 @@ void CrossBannerCalling::GotoLink(const std::string& url) {
         openLink(url);
         return;
     }
-    const std::string set = linkFor(url, "", "");
+    const std::string set = linkFor(url, "", defaultLink(url));
     if (set.empty()) {
         Log::warningf("CrossBannerCalling: the setting {} holds no address", url);
         return;

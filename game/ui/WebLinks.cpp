@@ -8,6 +8,13 @@
 
 namespace game {
 
+std::string_view defaultLink(std::string_view key) {
+    if (key == links::kPrivacyPolicy) return links::kDefaultPrivacyPolicy;
+    if (key == links::kStorePage || key == links::kRateUs) return links::kDefaultStorePage;
+    if (key == links::kMoreGames) return links::kDefaultMoreGames;
+    return {};
+}
+
 std::string linkFor(std::string_view key, const std::string& authored, std::string_view fallback) {
     std::string set = Settings::current().getString(key);
     if (!set.empty()) return set;

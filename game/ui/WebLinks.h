@@ -24,6 +24,9 @@ inline constexpr std::string_view kDefaultStorePage = "https://herorescue.exampl
 inline constexpr std::string_view kDefaultMoreGames = "https://herorescue.example.org/games";
 }  // namespace links
 
+// The game's own address for one of the keys above; empty for any other key.
+std::string_view defaultLink(std::string_view key);
+
 // The address to open: the setting `key` when set, else `authored`, else
 // `fallback`.
 std::string linkFor(std::string_view key, const std::string& authored, std::string_view fallback);

@@ -86,15 +86,17 @@ def cross_promo():
     ])
 
 
-MORE_GAMES_URL = "https://herorescue.example.org/games"
+# The setting that holds the maker's page of games (the game's own page
+# while it is empty).
+MORE_GAMES_KEY = "links.more_games"
 
 
 def all_games():
     """A link under the cross-promotion card to the maker's page of games
-    (CrossBannerCalling, bound with the address)."""
+    (CrossBannerCalling, bound with the setting that holds its address)."""
     path = PANEL + "/AllGamesButton"
     b = ui.button("AllGamesButton", place((0, 0.5), (55, -98), (250, 54), (0, 0.5)), "ALL HERO GAMES", ui.PURPLE,
-                  [ui.call(path, "GotoLink", MORE_GAMES_URL, component="CrossBannerCalling")], size=24)
+                  [ui.call(path, "GotoLink", MORE_GAMES_KEY, component="CrossBannerCalling")], size=24)
     b["components"].append({"type": "CrossBannerCalling"})
     return b
 

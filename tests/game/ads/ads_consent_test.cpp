@@ -10,6 +10,7 @@
 #include "game/ads/Ondisableloadingnative.h"
 #include "game/ads/SwapBannerImages.h"
 #include "game/ads/privacypanel.h"
+#include "game/ui/WebLinks.h"
 #include "game/ui/frontend_fixture.h"
 #include "packages/adsdk/ConsentSimulator.h"
 
@@ -181,10 +182,12 @@ TEST_F(ConsentTest, LinkButtonsOpenTheirAddressOrTheSettingItNamesAndNativeAdsGo
     link.GotoLink("https://games.example.org/fire");
     link.GotoLink("links.cross_promo.heli");
     link.GotoLink("links.nothing_set");
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://games.example.org/fire", "https://heli.example.org/"}));
+    link.GotoLink("links.more_games");  // not set: the game's own page of games
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://games.example.org/fire", "https://heli.example.org/",
+                                                std::string(links::kDefaultMoreGames)}));
     EXPECT_TRUE(Log::contains("CrossBannerCalling: the setting links.nothing_set holds no address"));
     link.GotoLink("file:///etc/passwd");
-    EXPECT_EQ(opened.size(), 2u) << "only http(s) addresses reach the browser";
+    EXPECT_EQ(opened.size(), 3u) << "only http(s) addresses reach the browser";
 
     GameObject& native = make("NativeAd");
     GameObject& panel = make("LoadingPanel");
