@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "app/render/DrawBatches.h"
@@ -47,20 +48,28 @@ private:
     void drawDepth(const engine::RenderScene& scene, std::span<const DrawBatch> batches);
     void setLights(const engine::RenderScene& scene);
     void uploadInstances(const engine::RenderScene& scene);
-    void drawBatches(const engine::RenderScene& scene, std::span<const DrawBatch> batches, bool blended,
-                     GlFrameStats& stats);
+    void drawBatches(const engine::RenderScene& scene, std::span<const DrawBatch> batches,
+                     std::span<const std::uint32_t> parts, bool blended, GlFrameStats& stats);
 
     GlMeshCache& meshes_;
     GlTextureCache& textures_;
-    // The surface shader for a count of suns and point lights, built on first use.
+    // What a surface program is built for (see kSurfaceVertex): the lights
+    // come from the camera, the rest from the look and the mesh.
+    struct SurfaceKind {
+        bool lit = true, shiny = false, textured = false, fog = true, flatNormals = false;
+    };
     struct Surface {
         GlShader shader;
-        GLint uvTransform = -1, lit = -1, gloss = -1, emission = -1;
+        GLint uvTransform = -1, shine = -1, emission = -1;
         std::uint64_t preparedFor = 0;  // the camera it last took settings from
     };
-    Surface& surfaceFor(int suns, int points, bool shiny, bool textured);
+    Surface& surfaceFor(int suns, int points, SurfaceKind kind);
     // Makes the right surface shader current, with this camera's settings.
-    Surface* useSurface(const engine::RenderScene& scene, bool shiny, bool textured);
+    Surface* useSurface(const engine::RenderScene& scene, int points, SurfaceKind kind);
+    // Sorts each opaque batch's items by what they need beyond the suns
+    // (fog, the point lights) and counts them in parts_; a see-through batch
+    // keeps its far-to-near order and needs what any of its items needs.
+    void splitByNeeds(const engine::RenderScene& scene);
     std::vector<std::unique_ptr<Surface>> surfaces_;
     std::uint64_t cameraStamp_ = 0;
     struct {
@@ -83,6 +92,9 @@ private:
     std::vector<std::uint32_t> drawn_;  // the opaque items' instances, then the see-through ones'
     std::vector<DrawBatch> batches_;    // over drawn_: the opaque ones first
     std::size_t opaqueBatches_ = 0;
+    // Per batch, how many of its items need nothing more, fog, point lights, both (in that order).
+    std::vector<std::uint32_t> parts_;
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> needs_;  // what each item of a batch needs, while sorting
     std::vector<InstanceRecord> instances_;
     glm::vec3 fogColor_{0.0f};
 };
