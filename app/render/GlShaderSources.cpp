@@ -173,28 +173,30 @@ const char* const kDepthOnlyFragment = R"(#version 330 core
 void main() {}
 )";
 
+// The ray from the eye through the far plane is worked out at the corners:
+// on the far plane it is an affine function of the screen position, so
+// interpolating it loses nothing.
 const char* const kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+out vec3 vRay;
 void main() {
     // One triangle over the whole viewport.
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vRay = far.xyz / far.w - uCameraPosition;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCameraPosition;
+in vec3 vRay;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
-    float h = dir.y;
+    float h = vRay.y * inversesqrt(dot(vRay, vRay));
     vec3 c = h >= 0.0 ? mix(uHorizon, uTop, pow(clamp(h, 0.0, 1.0), 0.55))
                       : mix(uHorizon, uGround, clamp(-h * 4.0, 0.0, 1.0));
     fragColor = vec4(c, 1.0);
@@ -253,6 +255,14 @@ void main() {
         vec4 s = texture(uTexture, vUv);
         fragColor *= uFont == 1 ? vec4(1.0, 1.0, 1.0, s.r) : s;
     }
+}
+)";
+
+const char* const kUiOccluderVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+uniform vec2 uScreen;
+void main() {
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, -1.0, 1.0);
 }
 )";
 
