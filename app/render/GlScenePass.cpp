@@ -74,6 +74,8 @@ GlScenePass::Surface& GlScenePass::surfaceFor(int suns, int points, SurfaceKind 
 }
 
 GlScenePass::~GlScenePass() {
+    if (occluderVbo_) glDeleteBuffers(1, &occluderVbo_);
+    if (occluderVao_) glDeleteVertexArrays(1, &occluderVao_);
     if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
 }
@@ -119,6 +121,52 @@ void GlScenePass::drawSky(const engine::RenderScene& scene) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
+}
+
+void GlScenePass::setOccluders(std::span<const engine::UIRect> rects, glm::vec2 screen) {
+    occluderVertices_ = 0;
+    if (rects.empty()) return;
+    if (!occluderBuilt_) {
+        occluderBuilt_ = true;
+        occluder_.build("ui occluder", glsl::kUiOccluderVertex, glsl::kDepthOnlyFragment);
+        glGenVertexArrays(1, &occluderVao_);
+        glGenBuffers(1, &occluderVbo_);
+        glBindVertexArray(occluderVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, occluderVbo_);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
+        glBindVertexArray(0);
+    }
+    if (!occluder_.valid()) return;
+    std::vector<glm::vec2> corners;
+    corners.reserve(rects.size() * 6);
+    for (const engine::UIRect& r : rects) {
+        // A hair inside the rectangle: a pixel on its very edge is shaded
+        // rather than risk a hole beside it.
+        const glm::vec2 a = r.min + 1.0f / 64.0f, b = r.max - 1.0f / 64.0f;
+        if (!(a.x < b.x && a.y < b.y)) continue;
+        corners.insert(corners.end(), {a, {b.x, a.y}, b, a, b, {a.x, b.y}});
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, occluderVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(glm::vec2)), corners.data(),
+                 GL_STREAM_DRAW);
+    occluderVertices_ = static_cast<GLsizei>(corners.size());
+    occluderScreen_ = screen;
+}
+
+void GlScenePass::drawOccluders() {
+    if (occluderVertices_ == 0) return;
+    occluder_.use();
+    occluder_.set("uScreen", occluderScreen_);
+    glViewport(0, 0, static_cast<GLsizei>(occluderScreen_.x), static_cast<GLsizei>(occluderScreen_.y));
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(occluderVao_);
+    glDrawArrays(GL_TRIANGLES, 0, occluderVertices_);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void GlScenePass::drawDepth(const engine::RenderScene& scene, std::span<const DrawBatch> batches) {
@@ -230,6 +278,9 @@ void GlScenePass::draw(const engine::RenderScene& scene, GlFrameStats& stats) {
     uploadInstances(scene);
 
     const std::span<const DrawBatch> batches(batches_);
+    // The world under opaque UI is never seen: those pixels keep the near depth.
+    drawOccluders();
+    glViewport(vp.x, vp.y, vp.z, vp.w);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);

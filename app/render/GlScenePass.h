@@ -18,6 +18,7 @@
 #include "app/render/GlTextureCache.h"
 #include "app/render/SurfaceLook.h"
 #include "engine/render/RenderScene.h"
+#include "engine/ui/UIRect.h"
 
 namespace app {
 
@@ -38,6 +39,9 @@ public:
         return depth_.valid();
     }
     void draw(const engine::RenderScene& scene, GlFrameStats& stats);
+    // The opaque UI rectangles over the frame of `screen` pixels (UiOcclusion.h):
+    // each camera leaves the world under them unshaded.
+    void setOccluders(std::span<const engine::UIRect> rects, glm::vec2 screen);
 
     // The colour far things fade to in the last scene drawn.
     glm::vec3 fogColor() const { return fogColor_; }
@@ -45,6 +49,7 @@ public:
 private:
     void clear(const engine::RenderScene& scene);
     void drawSky(const engine::RenderScene& scene);
+    void drawOccluders();
     void drawDepth(const engine::RenderScene& scene, std::span<const DrawBatch> batches);
     void setLights(const engine::RenderScene& scene);
     void uploadInstances(const engine::RenderScene& scene);
@@ -86,6 +91,11 @@ private:
     } skyColors_{};
     GLuint skyVao_ = 0;
     GLuint instanceVbo_ = 0;
+    GlShader occluder_;
+    bool occluderBuilt_ = false;
+    GLuint occluderVao_ = 0, occluderVbo_ = 0;
+    GLsizei occluderVertices_ = 0;
+    glm::vec2 occluderScreen_{0.0f};
     MaterialTraitsCache traits_;
     std::vector<SurfaceLook> looks_;
     std::vector<std::uint32_t> opaque_, transparent_;

@@ -1,6 +1,7 @@
 #include "app/render/UiBatch.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace app {
 
@@ -8,6 +9,12 @@ void UiBatch::clear() {
     vertices_.clear();
     indices_.clear();
     draws_.clear();
+}
+
+void UiBatch::assign(std::vector<UiVertex> vertices, std::vector<std::uint32_t> indices, std::vector<UiDraw> draws) {
+    vertices_ = std::move(vertices);
+    indices_ = std::move(indices);
+    draws_ = std::move(draws);
 }
 
 void UiBatch::use(UiSource source, const engine::Texture* texture) {

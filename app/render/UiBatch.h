@@ -62,6 +62,8 @@ public:
     const std::vector<UiDraw>& draws() const { return draws_; }
     std::size_t triangleCount() const { return indices_.size() / 3; }
     bool empty() const { return indices_.empty(); }
+    // Puts in geometry made from this batch's (see UiOcclusion.h).
+    void assign(std::vector<UiVertex> vertices, std::vector<std::uint32_t> indices, std::vector<UiDraw> draws);
 
 private:
     // Opens a draw for `source` unless the last one samples the same.
