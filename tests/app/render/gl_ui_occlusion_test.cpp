@@ -37,7 +37,8 @@ Painted paint(const UiBatch& batch) {
         for (std::size_t i = d.firstIndex; i + 3 <= d.firstIndex + d.indexCount; i += 3)
             for (int y = 0; y < kH; ++y)
                 for (int x = 0; x < kW; ++x) {
-                    const glm::vec2 p{x + 0.5f, y + 0.5f};
+                    // A hair off the centre: no sample falls on an edge, shared or diagonal.
+                    const glm::vec2 p{x + 0.5013f, y + 0.5007f};
                     if (!inTriangle(v[idx[i]].position, v[idx[i + 1]].position, v[idx[i + 2]].position, p)) continue;
                     const glm::vec4 c = v[idx[i]].color;
                     glm::vec3& px = out.pixels[static_cast<std::size_t>(y * kW + x)];
