@@ -227,13 +227,15 @@ void main() {
 }
 )";
 
+// The UI lies flat on the screen (w is 1): its values are interpolated
+// without the perspective divide.
 const char* const kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uScreen;
-out vec2 vUv;
-out vec4 vColor;
+noperspective out vec2 vUv;
+noperspective out vec4 vColor;
 void main() {
     vUv = aUv;
     vColor = aColor;
@@ -242,19 +244,27 @@ void main() {
 )";
 
 const char* const kUiFragment = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
+noperspective in vec2 vUv;
+noperspective in vec4 vColor;
 uniform sampler2D uTexture;
 uniform int uFont;  // the texture is the font atlas: its red channel is coverage
 out vec4 fragColor;
 void main() {
-    // Plain vertices carry a texture coordinate below -1 and sample nothing
-    // (a software rasteriser skips the fetch for blocks of plain pixels).
+    // Plain vertices carry a texture coordinate below -1 and sample nothing.
     fragColor = vColor;
     if (vUv.x > -1.0) {
         vec4 s = texture(uTexture, vUv);
         fragColor *= uFont == 1 ? vec4(1.0, 1.0, 1.0, s.r) : s;
     }
+}
+)";
+
+const char* const kUiPlainFragment = R"(#version 330 core
+noperspective in vec2 vUv;
+noperspective in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
 }
 )";
 

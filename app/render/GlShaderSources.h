@@ -20,6 +20,8 @@ extern const char* const kParticleFragment;
 // 2D geometry in screen pixels (UI and overlays).
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
+// Plain UI geometry (it samples nothing), with kUiVertex.
+extern const char* const kUiPlainFragment;
 // Opaque UI rectangles written to the depth buffer at the near plane, so the
 // world under them is never shaded (with kDepthOnlyFragment).
 extern const char* const kUiOccluderVertex;
