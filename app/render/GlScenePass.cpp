@@ -169,28 +169,6 @@ void GlScenePass::drawOccluders() {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-void GlScenePass::drawDepth(const engine::RenderScene& scene, std::span<const DrawBatch> batches) {
-    depth_.use();
-    depth_.set("uViewProjection", scene.view.projection * scene.view.view);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    bool mirrored = false;
-    glFrontFace(GL_CCW);
-    for (const DrawBatch& batch : batches) {
-        const GlMesh* mesh = meshes_.get(*scene.items[drawn_[batch.first]].mesh);
-        if (!mesh) continue;
-        if (batch.mirrored != mirrored) {
-            mirrored = batch.mirrored;
-            glFrontFace(mirrored ? GL_CW : GL_CCW);
-        }
-        glBindVertexArray(mesh->vao);
-        pointInstances(instanceVbo_, batch.first);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(batch.count));
-    }
-    glFrontFace(GL_CCW);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-}
-
 void GlScenePass::setLights(const engine::RenderScene& scene) {
     std::vector<const engine::LightItem*> suns, points;
     for (const engine::LightItem& l : scene.lights)
@@ -287,8 +265,9 @@ void GlScenePass::draw(const engine::RenderScene& scene, GlFrameStats& stats) {
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    // Depth first: each pixel is then shaded once, by the nearest surface.
-    if (opaqueBatches_ > 0 && depthPass()) drawDepth(scene, batches.first(opaqueBatches_));
+    // No depth pass first: with the cheap surface programs, drawing the
+    // items' triangles twice costs more than shading what a nearer item
+    // later covers (near to far within each batch keeps that small).
 
     ++cameraStamp_;  // every surface shader takes this camera's settings on its first use
     glActiveTexture(GL_TEXTURE0);

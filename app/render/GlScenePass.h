@@ -29,15 +29,6 @@ public:
     GlScenePass(const GlScenePass&) = delete;
     GlScenePass& operator=(const GlScenePass&) = delete;
     bool ready() const { return sky_.valid(); }
-    // Whether opaque items get a depth pass before they are shaded (on when
-    // its shader builds, on first use).
-    bool depthPass() {
-        if (!depthBuilt_) {
-            depthBuilt_ = true;
-            depth_.build("depth", glsl::kSurfaceVertex, glsl::kDepthOnlyFragment);
-        }
-        return depth_.valid();
-    }
     void draw(const engine::RenderScene& scene, GlFrameStats& stats);
     // The opaque UI rectangles over the frame of `screen` pixels (UiOcclusion.h):
     // each camera leaves the world under them unshaded.
@@ -50,7 +41,6 @@ private:
     void clear(const engine::RenderScene& scene);
     void drawSky(const engine::RenderScene& scene);
     void drawOccluders();
-    void drawDepth(const engine::RenderScene& scene, std::span<const DrawBatch> batches);
     void setLights(const engine::RenderScene& scene);
     void uploadInstances(const engine::RenderScene& scene);
     void drawBatches(const engine::RenderScene& scene, std::span<const DrawBatch> batches,
@@ -83,8 +73,6 @@ private:
         int suns = 0, points = 0;
     } lights_;
     GlShader sky_;
-    GlShader depth_;
-    bool depthBuilt_ = false;
     bool skyPending_ = false;
     struct {
         glm::vec3 top, horizon, ground;

@@ -3,7 +3,7 @@
 namespace app::glsl {
 
 // Each program is built for one kind of surface, with these defined after the
-// version line (the depth pass takes the defaults):
+// version line:
 //   SUN_COUNT, POINT_COUNT  the suns (0 to 2) and point lights (0 to 4) in view
 //   LIT           shaded by the lights; unlit surfaces show their colour
 //   SHINY         a highlight from the suns (a matte surface's is zero)
@@ -41,7 +41,8 @@ uniform vec4 uUvTransform;  // scale in xy, offset in zw
 uniform vec3 uAmbient;
 uniform vec3 uLightDirection[2];
 uniform vec3 uLightColor[2];
-// The depth pass and the shading pass must reach the same depths.
+// Every program reaches the same depths from the same corners: surfaces
+// that touch meet the same way whichever programs draw them.
 invariant gl_Position;
 out vec3 vWorld;
 out vec2 vUv;

@@ -9,9 +9,9 @@ namespace app::glsl {
 // attributes 3-6, 7-9 and 10 (see InstanceRecord).
 extern const char* const kSurfaceVertex;
 extern const char* const kSurfaceFragment;
-// The sky: a vertical gradient behind everything, from the view direction.
-// Writes depth only (the opaque items' depth pass, with kSurfaceVertex).
+// Writes depth only (with kUiOccluderVertex).
 extern const char* const kDepthOnlyFragment;
+// The sky: a vertical gradient behind everything, from the view direction.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 // Camera-facing particle sprites.
