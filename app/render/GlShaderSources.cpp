@@ -196,9 +196,16 @@ uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 out vec4 fragColor;
+// h to the power 0.55 for h in [0, 1]: s to the 1.1 with s the square root
+// of h, as a polynomial in s, within 0.0021 of it (under a step of an 8-bit
+// channel whatever the sky's colours).
+float rise(float h) {
+    float s = sqrt(h);
+    return s * (0.7525072 + s * (0.5851373 + s * (-0.5542023 + s * 0.2178045)));
+}
 void main() {
     float h = vRay.y * inversesqrt(dot(vRay, vRay));
-    vec3 c = h >= 0.0 ? mix(uHorizon, uTop, pow(clamp(h, 0.0, 1.0), 0.55))
+    vec3 c = h >= 0.0 ? mix(uHorizon, uTop, rise(clamp(h, 0.0, 1.0)))
                       : mix(uHorizon, uGround, clamp(-h * 4.0, 0.0, 1.0));
     fragColor = vec4(c, 1.0);
 }
