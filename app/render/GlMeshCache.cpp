@@ -1,5 +1,6 @@
 #include "app/render/GlMeshCache.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace app {
@@ -60,6 +61,12 @@ const GlMesh* GlMeshCache::get(const engine::Mesh& mesh) {
     glBindVertexArray(0);
 
     e.gl.indexCount = static_cast<GLsizei>(indices.size() - indices.size() % 3);
+    e.gl.flatNormals = true;
+    const auto normalAt = [&](std::uint32_t i) { return &data[i * 8 + 3]; };
+    for (std::size_t t = 0; t + 2 < indices.size() && e.gl.flatNormals; t += 3)
+        for (std::size_t c = 1; c < 3; ++c)
+            if (!std::equal(normalAt(indices[t]), normalAt(indices[t]) + 3, normalAt(indices[t + c])))
+                e.gl.flatNormals = false;
     e.positions = mesh.positions.data();
     e.indices = mesh.indices.data();
     e.vertexCount = mesh.positions.size();

@@ -17,6 +17,7 @@ struct GlMesh {
     GLuint vbo = 0;
     GLuint ibo = 0;
     GLsizei indexCount = 0;
+    bool flatNormals = false;  // every triangle's corners share one normal
 };
 
 class GlMeshCache {

@@ -4,6 +4,7 @@
 
 #include "app/render/PoseBending.h"
 #include "app/render/UiFont.h"
+#include "app/render/UiOcclusion.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
@@ -39,6 +40,19 @@ void GlRenderer::render(engine::World& world) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    // The 2D batch first: what its opaque rectangles cover is left out of it
+    // and of the world drawn under it.
+    uiBatch_.clear();
+    engine::buildUIDrawList(world, size, uiItems_);
+    const engine::FontAtlas* font = uiItems_.empty() && !overlays_ ? nullptr : uiFont();
+    uiBatcher_.add(uiItems_, font, uiBatch_);
+    if (overlays_) overlays_->draw(world, size, uiBatch_);
+    dropHiddenUi(uiBatch_);
+    occluders_.clear();
+    for (const engine::UIRect& r : opaqueUiRects(uiBatch_))
+        if ((r.max.x - r.min.x) * (r.max.y - r.min.y) >= 1024.0f) occluders_.push_back(r);
+    scenePass_.setOccluders(occluders_, size);
+
     const std::vector<engine::Camera*> cameras = engine::Camera::allCameras(world);
     const std::vector<engine::ParticleSystem*> systems =
         cameras.empty() ? std::vector<engine::ParticleSystem*>{} : world.findObjectsOfType<engine::ParticleSystem>();
@@ -49,11 +63,6 @@ void GlRenderer::render(engine::World& world) {
         particlePass_.draw(systems, scene_, stats_);
     }
 
-    uiBatch_.clear();
-    engine::buildUIDrawList(world, size, uiItems_);
-    const engine::FontAtlas* font = uiItems_.empty() && !overlays_ ? nullptr : uiFont();
-    uiBatcher_.add(uiItems_, font, uiBatch_);
-    if (overlays_) overlays_->draw(world, size, uiBatch_);
     uiPass_.draw(uiBatch_, size, font, stats_);
 
     if (stats_.offscreen) target_.present(window, filter_);

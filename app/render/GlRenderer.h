@@ -56,6 +56,7 @@ private:
     UpscaleFilter filter_ = UpscaleFilter::Linear;
     engine::RenderScene scene_;
     std::vector<engine::UIDrawItem> uiItems_;
+    std::vector<engine::UIRect> occluders_;
     GlFrameStats stats_;
     struct {
         std::int64_t drawCalls = 0, items = 0, triangles = 0;

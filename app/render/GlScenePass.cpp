@@ -1,6 +1,7 @@
 #include "app/render/GlScenePass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -41,17 +42,22 @@ GlScenePass::GlScenePass(GlMeshCache& meshes, GlTextureCache& textures) : meshes
     glGenBuffers(1, &instanceVbo_);
 }
 
-GlScenePass::Surface& GlScenePass::surfaceFor(int suns, int points, bool shiny, bool textured) {
-    const auto index = static_cast<std::size_t>(((suns * 5 + points) * 2 + (shiny ? 1 : 0)) * 2 + (textured ? 1 : 0));
+GlScenePass::Surface& GlScenePass::surfaceFor(int suns, int points, SurfaceKind kind) {
+    // Unlit surfaces take no light: one program each, whatever the lights.
+    if (!kind.lit) suns = points = 0, kind.shiny = kind.flatNormals = false;
+    std::size_t index = static_cast<std::size_t>(suns * 5 + points);
+    for (const bool bit : {kind.lit, kind.shiny, kind.textured, kind.fog, kind.flatNormals})
+        index = index * 2 + (bit ? 1 : 0);
     if (surfaces_.size() <= index) surfaces_.resize(index + 1);
     if (!surfaces_[index]) {
         auto made = std::make_unique<Surface>();
         // Matte surfaces under suns alone are lit at their corners.
-        const bool vertexLight = !shiny && points == 0;
+        const bool vertexLight = kind.lit && !kind.shiny && points == 0;
+        const auto flag = [](const char* name, bool on) { return std::string("#define ") + name + (on ? " 1\n" : " 0\n"); };
         const std::string defines = "#define SUN_COUNT " + std::to_string(suns) + "\n#define POINT_COUNT " +
-                                    std::to_string(points) + "\n#define SHINY " + (shiny ? "1" : "0") +
-                                    "\n#define TEXTURED " + (textured ? "1" : "0") + "\n#define VERTEX_LIGHT " +
-                                    (vertexLight ? "1" : "0") + "\n";
+                                    std::to_string(points) + "\n" + flag("LIT", kind.lit) + flag("SHINY", kind.shiny) +
+                                    flag("TEXTURED", kind.textured) + flag("FOG", kind.fog) +
+                                    flag("FLAT_NORMALS", kind.flatNormals) + flag("VERTEX_LIGHT", vertexLight);
         const auto withDefines = [&defines](std::string source) {
             source.insert(source.find('\n') + 1, defines);
             return source;
@@ -60,8 +66,7 @@ GlScenePass::Surface& GlScenePass::surfaceFor(int suns, int points, bool shiny, 
         const std::string fragment = withDefines(glsl::kSurfaceFragment);
         made->shader.build("surface", vertex.c_str(), fragment.c_str());
         made->uvTransform = made->shader.location("uUvTransform");
-        made->lit = made->shader.location("uLit");
-        made->gloss = made->shader.location("uGloss");
+        made->shine = made->shader.location("uShine");
         made->emission = made->shader.location("uEmission");
         surfaces_[index] = std::move(made);
     }
@@ -69,6 +74,8 @@ GlScenePass::Surface& GlScenePass::surfaceFor(int suns, int points, bool shiny, 
 }
 
 GlScenePass::~GlScenePass() {
+    if (occluderVbo_) glDeleteBuffers(1, &occluderVbo_);
+    if (occluderVao_) glDeleteVertexArrays(1, &occluderVao_);
     if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
 }
@@ -116,25 +123,49 @@ void GlScenePass::drawSky(const engine::RenderScene& scene) {
     glEnable(GL_CULL_FACE);
 }
 
-void GlScenePass::drawDepth(const engine::RenderScene& scene, std::span<const DrawBatch> batches) {
-    depth_.use();
-    depth_.set("uViewProjection", scene.view.projection * scene.view.view);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    bool mirrored = false;
-    glFrontFace(GL_CCW);
-    for (const DrawBatch& batch : batches) {
-        const GlMesh* mesh = meshes_.get(*scene.items[drawn_[batch.first]].mesh);
-        if (!mesh) continue;
-        if (batch.mirrored != mirrored) {
-            mirrored = batch.mirrored;
-            glFrontFace(mirrored ? GL_CW : GL_CCW);
-        }
-        glBindVertexArray(mesh->vao);
-        pointInstances(instanceVbo_, batch.first);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(batch.count));
+void GlScenePass::setOccluders(std::span<const engine::UIRect> rects, glm::vec2 screen) {
+    occluderVertices_ = 0;
+    if (rects.empty()) return;
+    if (!occluderBuilt_) {
+        occluderBuilt_ = true;
+        occluder_.build("ui occluder", glsl::kUiOccluderVertex, glsl::kDepthOnlyFragment);
+        glGenVertexArrays(1, &occluderVao_);
+        glGenBuffers(1, &occluderVbo_);
+        glBindVertexArray(occluderVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, occluderVbo_);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
+        glBindVertexArray(0);
     }
-    glFrontFace(GL_CCW);
+    if (!occluder_.valid()) return;
+    std::vector<glm::vec2> corners;
+    corners.reserve(rects.size() * 6);
+    for (const engine::UIRect& r : rects) {
+        // A hair inside the rectangle: a pixel on its very edge is shaded
+        // rather than risk a hole beside it.
+        const glm::vec2 a = r.min + 1.0f / 64.0f, b = r.max - 1.0f / 64.0f;
+        if (!(a.x < b.x && a.y < b.y)) continue;
+        corners.insert(corners.end(), {a, {b.x, a.y}, b, a, b, {a.x, b.y}});
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, occluderVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(glm::vec2)), corners.data(),
+                 GL_STREAM_DRAW);
+    occluderVertices_ = static_cast<GLsizei>(corners.size());
+    occluderScreen_ = screen;
+}
+
+void GlScenePass::drawOccluders() {
+    if (occluderVertices_ == 0) return;
+    occluder_.use();
+    occluder_.set("uScreen", occluderScreen_);
+    glViewport(0, 0, static_cast<GLsizei>(occluderScreen_.x), static_cast<GLsizei>(occluderScreen_.y));
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(occluderVao_);
+    glDrawArrays(GL_TRIANGLES, 0, occluderVertices_);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
@@ -174,9 +205,14 @@ void GlScenePass::setLights(const engine::RenderScene& scene) {
     lights_.points = pointCount;
 }
 
-GlScenePass::Surface* GlScenePass::useSurface(const engine::RenderScene& scene, bool shiny, bool textured) {
-    Surface* s = &surfaceFor(lights_.suns, lights_.points, shiny, textured);
-    if (!s->shader.valid()) s = &surfaceFor(2, 4, true, true);  // the full shader does every case
+GlScenePass::Surface* GlScenePass::useSurface(const engine::RenderScene& scene, int points, SurfaceKind kind) {
+    Surface* s = &surfaceFor(lights_.suns, points, kind);
+    if (!s->shader.valid()) {
+        // The full shader does every case of its kind of lighting.
+        kind.shiny = kind.textured = kind.fog = true;
+        kind.flatNormals = false;
+        s = &surfaceFor(2, 4, kind);
+    }
     if (!s->shader.valid()) return nullptr;
     GlShader& shader = s->shader;
     shader.use();
@@ -215,29 +251,35 @@ void GlScenePass::draw(const engine::RenderScene& scene, GlFrameStats& stats) {
     appendDrawBatches(scene.items, looks_, opaque_, drawn_, batches_);
     opaqueBatches_ = batches_.size();
     appendDrawBatches(scene.items, looks_, transparent_, drawn_, batches_);
+    setLights(scene);
+    splitByNeeds(scene);
     uploadInstances(scene);
 
     const std::span<const DrawBatch> batches(batches_);
+    // The world under opaque UI is never seen: those pixels keep the near depth.
+    drawOccluders();
+    glViewport(vp.x, vp.y, vp.z, vp.w);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    // Depth first: each pixel is then shaded once, by the nearest surface.
-    if (opaqueBatches_ > 0 && depthPass()) drawDepth(scene, batches.first(opaqueBatches_));
+    // No depth pass first: with the cheap surface programs, drawing the
+    // items' triangles twice costs more than shading what a nearer item
+    // later covers (near to far within each batch keeps that small).
 
-    setLights(scene);
     ++cameraStamp_;  // every surface shader takes this camera's settings on its first use
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, textures_.worldSampler());
 
-    drawBatches(scene, batches.first(opaqueBatches_), false, stats);
+    const std::span<const std::uint32_t> parts(parts_);
+    drawBatches(scene, batches.first(opaqueBatches_), parts.first(opaqueBatches_ * 4), false, stats);
     drawSky(scene);
     if (batches.size() > opaqueBatches_) {
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
-        drawBatches(scene, batches.subspan(opaqueBatches_), true, stats);
+        drawBatches(scene, batches.subspan(opaqueBatches_), parts.subspan(opaqueBatches_ * 4), true, stats);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
@@ -260,27 +302,61 @@ void GlScenePass::uploadInstances(const engine::RenderScene& scene) {
 }
 
 
-void GlScenePass::drawBatches(const engine::RenderScene& scene, std::span<const DrawBatch> batches, bool blended,
-                              GlFrameStats& stats) {
+void GlScenePass::splitByNeeds(const engine::RenderScene& scene) {
+    parts_.assign(batches_.size() * 4, 0);
+    const float fogStart = fogRange(scene.view.camera ? scene.view.camera->farClipPlane : 1000.0f).x;
+    const glm::vec3 eye = scene.view.position;
+    // What an item's bounding sphere reaches: past the fog's start (1), into
+    // the range of a point light in use (2). Out of a light's range its
+    // light is nothing, and short of the fog there is none.
+    const auto needs = [&](std::uint32_t index) {
+        const engine::DrawItem& item = scene.items[index];
+        const glm::mat3 m(item.model);
+        const float scale = std::sqrt(std::max({glm::dot(m[0], m[0]), glm::dot(m[1], m[1]), glm::dot(m[2], m[2])}));
+        const glm::vec3 centre = glm::vec3(item.model * glm::vec4(item.mesh->boundsCenter(), 1.0f));
+        const float radius = item.mesh->boundingRadius() * scale * 1.001f + 0.001f;
+        int need = glm::length(centre - eye) + radius >= fogStart ? 1 : 0;
+        for (int i = 0; i < lights_.points; ++i) {
+            const glm::vec4& light = lights_.pointPlaces[i];
+            if (glm::length(centre - glm::vec3(light)) < radius + std::max(light.w, 0.001f) * 1.001f) need |= 2;
+        }
+        return need;
+    };
+    for (std::size_t b = 0; b < batches_.size(); ++b) {
+        const DrawBatch& batch = batches_[b];
+        std::uint32_t* counts = &parts_[b * 4];
+        const auto first = drawn_.begin() + batch.first, last = first + batch.count;
+        if (b >= opaqueBatches_) {
+            int all = 0;
+            for (auto it = first; it != last; ++it) all |= needs(*it);
+            counts[all] = batch.count;
+            continue;
+        }
+        needs_.clear();
+        for (auto it = first; it != last; ++it) {
+            needs_.push_back({static_cast<std::uint8_t>(needs(*it)), *it});
+            ++counts[needs_.back().first];
+        }
+        // Near to far within each part, as they came.
+        std::stable_sort(needs_.begin(), needs_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (std::size_t i = 0; i < needs_.size(); ++i) first[static_cast<std::ptrdiff_t>(i)] = needs_[i].second;
+    }
+}
+
+void GlScenePass::drawBatches(const engine::RenderScene& scene, std::span<const DrawBatch> batches,
+                              std::span<const std::uint32_t> parts, bool blended, GlFrameStats& stats) {
     GLuint boundTexture = ~0u;
     Surface* surface = nullptr;
-    int lit = -1;
     int additive = -1;
     bool mirrored = false;
     glFrontFace(GL_CCW);
-    for (const DrawBatch& batch : batches) {
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        const DrawBatch& batch = batches[b];
         const std::uint32_t head = drawn_[batch.first];
         const SurfaceLook& look = looks_[head];
         const GlMesh* mesh = meshes_.get(*scene.items[head].mesh);
         if (!mesh) continue;
         const GLuint texture = textures_.get(look.texture);
-        const bool shiny = look.gloss > 0.0f, textured = texture != textures_.white();
-        Surface* wanted = &surfaceFor(lights_.suns, lights_.points, shiny, textured);
-        if (wanted != surface) {
-            surface = useSurface(scene, shiny, textured);
-            if (!surface) return;
-            lit = -1;  // each program keeps its own settings
-        }
 
         if (blended && additive != static_cast<int>(look.additive)) {
             additive = look.additive;
@@ -293,23 +369,39 @@ void GlScenePass::drawBatches(const engine::RenderScene& scene, std::span<const 
             glBindTexture(GL_TEXTURE_2D, texture);
             boundTexture = texture;
         }
-        if (lit != static_cast<int>(look.lit)) {
-            lit = look.lit;
-            glUniform1i(surface->lit, lit);
-        }
         // A mirrored object (negative scale) turns its triangles' winding.
         if (batch.mirrored != mirrored) {
             mirrored = batch.mirrored;
             glFrontFace(mirrored ? GL_CW : GL_CCW);
         }
-        glUniform4fv(surface->uvTransform, 1, &look.uvTransform.x);
-        glUniform1f(surface->gloss, look.gloss);
-        glUniform3fv(surface->emission, 1, &look.emission.x);
         glBindVertexArray(mesh->vao);
-        pointInstances(instanceVbo_, batch.first);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(batch.count));
-        ++stats.drawCalls;
+        // Each part of the batch with the program for what its items need.
+        std::uint32_t from = 0;
+        for (int need = 0; need < 4; ++need) {
+            const std::uint32_t count = parts[b * 4 + static_cast<std::size_t>(need)];
+            if (count == 0) continue;
+            SurfaceKind kind;
+            kind.lit = look.lit;
+            kind.shiny = look.gloss > 0.0f;
+            kind.textured = texture != textures_.white();
+            kind.fog = (need & 1) != 0;
+            kind.flatNormals = mesh->flatNormals;
+            const int points = (need & 2) != 0 ? lights_.points : 0;
+            Surface* wanted = &surfaceFor(lights_.suns, points, kind);
+            if (wanted != surface) {
+                surface = useSurface(scene, points, kind);
+                if (!surface) return;
+            }
+            glUniform4fv(surface->uvTransform, 1, &look.uvTransform.x);
+            const glm::vec2 shine{(8.0f + 88.0f * look.gloss) / 32.0f, look.gloss * 0.6f};
+            glUniform2fv(surface->shine, 1, &shine.x);
+            glUniform3fv(surface->emission, 1, &look.emission.x);
+            pointInstances(instanceVbo_, batch.first + from);
+            glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(count));
+            from += count;
+            ++stats.drawCalls;
+        }
         stats.items += static_cast<int>(batch.count);
         stats.triangles += static_cast<std::int64_t>(mesh->indexCount / 3) * batch.count;
     }

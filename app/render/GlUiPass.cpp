@@ -13,6 +13,7 @@ namespace app {
 GlUiPass::GlUiPass(GlTextureCache& textures) : textures_(textures) {
     shader_.build("ui", glsl::kUiVertex, glsl::kUiFragment);
     uFont_ = shader_.location("uFont");
+    plain_.build("ui plain", glsl::kUiVertex, glsl::kUiPlainFragment);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
@@ -72,24 +73,40 @@ void GlUiPass::draw(const UiBatch& batch, const glm::vec2& screen, const engine:
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (plain_.valid()) {
+        plain_.use();
+        plain_.set("uScreen", screen);
+    }
     shader_.use();
     shader_.set("uScreen", screen);
     shader_.set("uTexture", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, textures_.uiSampler());
     int fontMode = -1;
+    bool plainInUse = false;
     for (const UiDraw& d : batch.draws()) {
         if (d.indexCount == 0) continue;
         const bool isFont = d.source == UiSource::Font;
         if (isFont && !fontTexture_) continue;
         glBindTexture(GL_TEXTURE_2D, isFont ? fontTexture_ : textures_.get(d.texture));
-        if (fontMode != static_cast<int>(isFont)) {
-            fontMode = isFont;
-            glUniform1i(uFont_, fontMode);
+        // Plain runs of a few pixels' worth stay with the sampling program.
+        if (plain_.valid())
+            plainRuns(batch, d, 4096.0f, runs_);
+        else
+            runs_.assign(1, {d.firstIndex, d.indexCount, false});
+        for (const UiRun& run : runs_) {
+            if (run.plain != plainInUse) {
+                plainInUse = run.plain;
+                (plainInUse ? plain_ : shader_).use();
+            }
+            if (!run.plain && fontMode != static_cast<int>(isFont)) {
+                fontMode = isFont;
+                glUniform1i(uFont_, fontMode);
+            }
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<std::uintptr_t>(run.firstIndex) * sizeof(std::uint32_t)));
+            ++stats.drawCalls;
         }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(d.firstIndex) * sizeof(std::uint32_t)));
-        ++stats.drawCalls;
         stats.triangles += d.indexCount / 3;
         stats.uiTriangles += static_cast<int>(d.indexCount / 3);
     }

@@ -1,7 +1,9 @@
 #pragma once
 // Draws the frame's 2D batch (UI and overlays) over the whole target,
-// blended, without depth, one draw per run of the same texture.
+// blended, without depth, one draw per run of the same texture (and large
+// runs of plain shapes on their own, with a program that samples nothing).
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "app/render/GlFrameStats.h"
 #include "app/render/GlShader.h"
@@ -26,6 +28,8 @@ public:
 private:
     GlTextureCache& textures_;
     GlShader shader_;
+    GlShader plain_;  // for runs of plain triangles
+    std::vector<UiRun> runs_;
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     std::size_t vertexCapacity_ = 0, indexCapacity_ = 0;
     GLuint fontTexture_ = 0;

@@ -1,13 +1,52 @@
 #include "app/render/UiBatch.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace app {
+
+void plainRuns(const UiBatch& batch, const UiDraw& draw, float minArea, std::vector<UiRun>& out) {
+    out.clear();
+    const auto& v = batch.vertices();
+    const auto& idx = batch.indices();
+    const std::uint32_t end = draw.firstIndex + draw.indexCount;
+    // The plain stretches first, with their area.
+    std::uint32_t i = draw.firstIndex, last = draw.firstIndex;  // last: where the current sampling run starts
+    const auto plainAt = [&](std::uint32_t t) {
+        return v[idx[t]].uv == kPlainUv && v[idx[t + 1]].uv == kPlainUv && v[idx[t + 2]].uv == kPlainUv;
+    };
+    while (i + 3 <= end) {
+        if (!plainAt(i)) {
+            i += 3;
+            continue;
+        }
+        std::uint32_t j = i;
+        float area = 0.0f;
+        for (; j + 3 <= end && plainAt(j); j += 3) {
+            const glm::vec2 a = v[idx[j]].position, b = v[idx[j + 1]].position, c = v[idx[j + 2]].position;
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5f;
+        }
+        if (area >= minArea || draw.source == UiSource::Plain) {
+            if (i > last) out.push_back({last, i - last, false});
+            out.push_back({i, j - i, true});
+            last = j;
+        }
+        i = j;
+    }
+    if (end > last) out.push_back({last, end - last, false});
+}
 
 void UiBatch::clear() {
     vertices_.clear();
     indices_.clear();
     draws_.clear();
+}
+
+void UiBatch::assign(std::vector<UiVertex> vertices, std::vector<std::uint32_t> indices, std::vector<UiDraw> draws) {
+    vertices_ = std::move(vertices);
+    indices_ = std::move(indices);
+    draws_ = std::move(draws);
 }
 
 void UiBatch::use(UiSource source, const engine::Texture* texture) {

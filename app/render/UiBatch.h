@@ -38,6 +38,20 @@ struct UiDraw {
     std::uint32_t indexCount = 0;
 };
 
+// A stretch of one draw's indices that is all plain or not (see plainRuns).
+struct UiRun {
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    bool plain = false;
+};
+
+class UiBatch;
+// The draw's triangles as runs for the GL pass: runs of plain triangles
+// covering at least `minArea` square pixels go to a program that samples
+// nothing (sampling in a branch still costs a software rasteriser for every
+// pixel); smaller ones stay in the sampling runs around them. In order.
+void plainRuns(const UiBatch& batch, const UiDraw& draw, float minArea, std::vector<UiRun>& out);
+
 class UiBatch {
 public:
     void clear();
@@ -62,6 +76,8 @@ public:
     const std::vector<UiDraw>& draws() const { return draws_; }
     std::size_t triangleCount() const { return indices_.size() / 3; }
     bool empty() const { return indices_.empty(); }
+    // Puts in geometry made from this batch's (see UiOcclusion.h).
+    void assign(std::vector<UiVertex> vertices, std::vector<std::uint32_t> indices, std::vector<UiDraw> draws);
 
 private:
     // Opens a draw for `source` unless the last one samples the same.

@@ -73,6 +73,34 @@ TEST(GlUiBatch, RunsOfOneTextureShareADrawAndPlainShapesJoinAnyDraw) {
     EXPECT_NE(batch.vertices()[4].uv, kPlainUv);
 }
 
+TEST(GlUiBatch, LargePlainRunsOfADrawAreDrawnApartInOrder) {
+    UiBatch batch;
+    const glm::vec2 c[4] = {{0, 0}, {8, 0}, {8, 8}, {0, 8}}, uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    batch.quad(c, uv, glm::vec4(1), UiSource::Font);  // indices 0-5
+    batch.rect({{0, 0}, {100, 50}}, glm::vec4(1));    // 6-11: plain and large
+    batch.quad(c, uv, glm::vec4(1), UiSource::Font);  // 12-17
+    batch.rect({{0, 0}, {4, 4}}, glm::vec4(1));       // 18-23: plain but small, stays with the glyphs
+    batch.quad(c, uv, glm::vec4(1), UiSource::Font);  // 24-29
+    batch.rect({{0, 0}, {100, 50}}, glm::vec4(1));    // 30-35: plain and large, at the end
+    ASSERT_EQ(batch.draws().size(), 1u);
+    std::vector<UiRun> runs;
+    plainRuns(batch, batch.draws()[0], 1000.0f, runs);
+    ASSERT_EQ(runs.size(), 4u);
+    const UiRun expected[] = {{0, 6, false}, {6, 6, true}, {12, 18, false}, {30, 6, true}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(runs[i].firstIndex, expected[i].firstIndex) << i;
+        EXPECT_EQ(runs[i].indexCount, expected[i].indexCount) << i;
+        EXPECT_EQ(runs[i].plain, expected[i].plain) << i;
+    }
+    // A draw of plain shapes alone is one plain run, however small.
+    UiBatch plain;
+    plain.rect({{0, 0}, {2, 2}}, glm::vec4(1));
+    plainRuns(plain, plain.draws()[0], 1000.0f, runs);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_TRUE(runs[0].plain);
+    EXPECT_EQ(runs[0].indexCount, 6u);
+}
+
 TEST(GlUiBatch, AFrameStaysInsideItsRectangle) {
     UiBatch batch;
     batch.frame({{10, 10}, {30, 20}}, 8.0f, glm::vec4(1));  // thicker than half the height: clamped
