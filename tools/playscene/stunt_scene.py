@@ -165,9 +165,10 @@ def hud():
     buttons = node("StuntButtons", [fill()], [
         tap_button("MusicButton", "NEXT SONG", place((1, 1), (-146, -20), (124, 64)), CREAM, [stunt("ShuffleSound")],
                    size=22, moves=avoid("Down", TOP_GROUP)),
-        tap_button("RespawnButton", "RESPAWN", place((1, 1), (-20, -100), (170, 64)), GOLD, [stunt("RespawnVehicle")],
+        # A column under PAUSE, clear of the tip line and of the pick-a-car prompt.
+        tap_button("RespawnButton", "RESPAWN", place((1, 1), (-20, -160), (170, 64)), GOLD, [stunt("RespawnVehicle")],
                    key=RESPAWN_KEY, size=26, moves=avoid("Down", TOP_GROUP)),
-        tap_button("ReverseCamButton", "REAR VIEW", place((1, 1), (-200, -100), (170, 64)), BLUE,
+        tap_button("ReverseCamButton", "REAR VIEW", place((1, 1), (-20, -236), (170, 64)), BLUE,
                    [stunt("ReverseCamera")], ink=WHITE, size=24, moves=avoid("Down", TOP_GROUP)),
     ], active=False)
     prompt = node("PickCarText", [place((0.5, 1), (0, -150), (620, 60)), image(PLATE, catches=False),
