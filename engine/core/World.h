@@ -150,8 +150,9 @@ private:
     friend class Transform;
     GameObject& newObject(std::string name, int residence);
     GameObject& copyHierarchy(const GameObject& original, Transform* parent, int residence);
-    GameObject& copyNode(const GameObject& src, Transform* parent, int residence,
-                         std::unordered_map<const Object*, Object*>& map);
+    // Each original and its copy, in copying order (sorted by the original before look-ups).
+    using CopyMap = std::vector<std::pair<const Object*, Object*>>;
+    GameObject& copyNode(const GameObject& src, Transform* parent, int residence, CopyMap& map);
     void adoptStaged(GameObject* root, Transform* parent, bool keepWorldPose);
     void computeActivation(GameObject& go, std::vector<GameObject*>& changed);
     void callActivate(const std::vector<GameObject*>& objects);

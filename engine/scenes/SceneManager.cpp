@@ -3,6 +3,10 @@
 #include <chrono>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/World.h"
 #include "engine/io/ContentPaths.h"
 #include "engine/platform/Log.h"
@@ -39,6 +43,12 @@ LoadReport load(World& world, const SceneEntry& entry) {
     world.commitStaged();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     Log::infof("scene \"{}\" loaded in {:.1f} ms", entry.name, ms);
+#if defined(__GLIBC__)
+    // Reading the files freed far more than the scene keeps (parsed text, the
+    // scene left behind): give those pages back before the first frame
+    // builds its buffers on top of them.
+    malloc_trim(0);
+#endif
     return report;
 }
 
