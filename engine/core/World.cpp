@@ -753,6 +753,27 @@ const std::vector<GameObject*>& World::taggedObjects(std::string_view tag) const
     return tagIndex_.emplace(std::string(tag), std::move(list)).first->second;
 }
 
+Component* World::firstAmongEarliest(std::type_index key, bool (*matches)(const Component&), bool includeInactive,
+                                     bool& settled) const {
+    // A look-up at start-up mostly wants a controller near the top of the
+    // scene; reading every object to build the index can wait until needed.
+    constexpr std::size_t kEarliest = 64;
+    settled = false;
+    if (typeIndex_.count(key)) return nullptr;
+    const std::size_t n = std::min(objects_.size(), kEarliest);
+    for (std::size_t i = 0; i < n; ++i) {
+        const GameObject* go = objects_[i].get();
+        if (!go || go->destroyed()) continue;
+        for (const auto& c : go->components_)
+            if (!c->destroyed() && matches(*c) && (includeInactive || go->activeInHierarchy_)) {
+                settled = true;
+                return c.get();
+            }
+    }
+    settled = n == objects_.size();
+    return nullptr;
+}
+
 const std::vector<Component*>& World::componentIndex(std::type_index key, bool (*matches)(const Component&)) const {
     auto it = typeIndex_.find(key);
     if (it != typeIndex_.end()) return it->second.list;

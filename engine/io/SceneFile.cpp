@@ -2,6 +2,7 @@
 #include "engine/io/ContentNote.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <condition_variable>
 #include <deque>
@@ -228,7 +229,8 @@ ParsedFile readAndParse(const fs::path& file, const std::string& label) {
 }
 
 // A few threads for the loader's side work, kept for the life of the
-// program: reading and parsing template files ahead of their use.
+// program: reading and parsing files ahead of their use, and freeing the
+// parsed values once built.
 class LoadWorkers {
 public:
     static LoadWorkers& shared() {
@@ -308,6 +310,13 @@ public:
         return f.get();
     }
 
+    // Frees a parsed value on a worker, off the loader's way.
+    static void dispose(json&& value) {
+        if (value.is_null()) return;
+        auto owned = std::make_shared<json>(std::move(value));
+        LoadWorkers::shared().post([owned]() mutable { owned.reset(); });
+    }
+
 private:
     std::unordered_map<std::string, std::future<ParsedFile>> pending_;
 };
@@ -331,11 +340,29 @@ std::optional<SceneParts> splitObjects(std::string_view text) {
     bool inList = false, afterObjectsKey = false, found = false;
     std::string_view lastString;
     std::vector<std::string_view> elements;
+    // The characters that matter here; the scan skips every other one.
+    static constexpr auto kSpecial = [] {
+        std::array<bool, 256> t{};
+        for (unsigned char c : std::string_view("\"/{}[],:")) t[c] = true;
+        return t;
+    }();
+    static constexpr auto kInString = [] {
+        std::array<bool, 256> t{};
+        t[static_cast<unsigned char>('"')] = t[static_cast<unsigned char>('\\')] = true;
+        return t;
+    }();
     while (i < n) {
+        if (!(depth == 1 && afterObjectsKey))
+            while (i < n && !kSpecial[static_cast<unsigned char>(text[i])]) ++i;
+        if (i >= n) break;
         const char c = text[i];
         if (c == '"') {
             const std::size_t start = ++i;
-            while (i < n && text[i] != '"') i += text[i] == '\\' ? 2 : 1;
+            while (true) {
+                while (i < n && !kInString[static_cast<unsigned char>(text[i])]) ++i;
+                if (i >= n || text[i] == '"') break;
+                i += 2;  // an escaped character
+            }
             if (i >= n) return std::nullopt;
             lastString = text.substr(start, i - start);
             ++i;
@@ -670,6 +697,7 @@ GameObject* Session::fileTemplate(const std::string& name, const fs::path& file,
         readAhead(parsed.templateNames);
         made = buildTemplate(parsed.value, label, name, "", nullptr, key);
     }
+    ReadAhead::dispose(std::move(parsed.value));
     if (!made) {
         failed_.insert(key);
         err = "template " + quote(name) + " has faults";
@@ -1120,6 +1148,7 @@ LoadReport Session::loadScene(std::string_view text, const std::string& label) {
                 runDeferred(u);
             }
         }
+        ReadAhead::dispose(std::move(j));
     } catch (const std::exception& e) {
         fault(label + ": reading stopped: " + e.what());
     }
