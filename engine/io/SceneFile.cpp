@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -313,8 +314,9 @@ public:
     // Frees a parsed value on a worker, off the loader's way.
     static void dispose(json&& value) {
         if (value.is_null()) return;
+        // The job holds the only owner, so the value always ends on the worker.
         auto owned = std::make_shared<json>(std::move(value));
-        LoadWorkers::shared().post([owned]() mutable { owned.reset(); });
+        LoadWorkers::shared().post([owned = std::move(owned)]() mutable { owned.reset(); });
     }
 
 private:
@@ -323,21 +325,22 @@ private:
 
 // ------------------------------------------------------------ scene text in parts
 
-// The places of a scene file's top-level "objects" list: each element's text,
-// and the file's text with the list left empty. Nothing when the text isn't
-// plainly one object with one such list (the whole text is parsed then, and
-// its faults told as they are).
-struct SceneParts {
+// The places of the list under `key` in the object `text` holds (a scene
+// file's "objects", an object's "children"): each element's text, and the
+// text with the list left empty. Nothing when the text isn't plainly one
+// object with one such list (it is parsed whole then, and its faults told as
+// they are).
+struct ListParts {
     std::string rest;
-    std::vector<std::string_view> objects;
+    std::vector<std::string_view> elements;
 };
 
-std::optional<SceneParts> splitObjects(std::string_view text) {
+std::optional<ListParts> splitList(std::string_view text, std::string_view key) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     int depth = 0;
     std::size_t listOpen = 0, listClose = 0, elementStart = 0;
-    bool inList = false, afterObjectsKey = false, found = false;
+    bool inList = false, afterKey = false, found = false;
     std::string_view lastString;
     std::vector<std::string_view> elements;
     // The characters that matter here; the scan skips every other one.
@@ -352,7 +355,7 @@ std::optional<SceneParts> splitObjects(std::string_view text) {
         return t;
     }();
     while (i < n) {
-        if (!(depth == 1 && afterObjectsKey))
+        if (!(depth == 1 && afterKey))
             while (i < n && !kSpecial[static_cast<unsigned char>(text[i])]) ++i;
         if (i >= n) break;
         const char c = text[i];
@@ -380,15 +383,15 @@ std::optional<SceneParts> splitObjects(std::string_view text) {
             continue;
         }
         if (c == ':' && depth == 1) {
-            if (lastString == "objects") {
+            if (lastString == key) {
                 if (found) return std::nullopt;  // a second list: let the parser say what it makes of it
-                afterObjectsKey = true;
+                afterKey = true;
             }
         } else if (c == '{' || c == '[') {
-            if (depth == 1 && afterObjectsKey) {
+            if (depth == 1 && afterKey) {
                 if (c != '[') return std::nullopt;
                 inList = found = true;
-                afterObjectsKey = false;
+                afterKey = false;
                 listOpen = i;
                 elementStart = i + 1;
             }
@@ -404,73 +407,85 @@ std::optional<SceneParts> splitObjects(std::string_view text) {
         } else if (c == ',' && depth == 2 && inList) {
             elements.push_back(text.substr(elementStart, i - elementStart));
             elementStart = i + 1;
-        } else if (depth == 1 && afterObjectsKey && !std::isspace(static_cast<unsigned char>(c))) {
+        } else if (depth == 1 && afterKey && !std::isspace(static_cast<unsigned char>(c))) {
             return std::nullopt;
         }
         ++i;
     }
     if (!found || inList || depth != 0) return std::nullopt;
-    SceneParts parts;
+    ListParts parts;
     // An empty list is one element of white space: no parts to parse.
     if (elements.size() == 1 && elements[0].find_first_not_of(" \t\r\n") == std::string_view::npos) elements.clear();
-    parts.objects = std::move(elements);
+    parts.elements = std::move(elements);
     parts.rest.reserve(n - (listClose - listOpen) + 1);
     parts.rest.append(text.substr(0, listOpen + 1));
     parts.rest.append(text.substr(listClose));
     return parts;
 }
 
-// A scene file's JSON as parseJson gives it; a large file's objects are
-// parsed side by side on the load workers. Any fault, and the whole text is
-// parsed again in one piece, so faults read the same either way.
-bool parseSceneJson(std::string_view text, const std::string& label, json& out, std::vector<std::string>& faults) {
-    constexpr std::size_t kSplitFrom = 64 * 1024;  // smaller files aren't worth the threads
-    std::optional<SceneParts> parts;
-    if (text.size() >= kSplitFrom) parts = splitObjects(text);
-    if (!parts || parts->objects.size() < 2) return parseJson(text, label, out, faults);
-
+std::optional<json> parseWhole(std::string_view text, int maxDepth) {
     JsonParseOptions options;
-    options.maxDepth = kMaxSceneDepth - 2;  // each element sits two levels down
-    struct Piece {
-        std::optional<json> value;
-        std::string problem;
-    };
-    const auto parse = [options](std::string_view element) {
-        Piece p;
-        p.value = parseJsonText(element, p.problem, options);
-        return p;
-    };
-    // The loader's thread parses the largest element itself, the workers the others.
-    const auto& elements = parts->objects;
+    options.maxDepth = maxDepth;
+    std::string problem;
+    return parseJsonText(text, problem, options);
+}
+
+// The value of `text`, an object whose list under `key` holds most of it,
+// parsed in parts: the list's elements side by side on the load workers, the
+// largest of them here, split again by its "children" when it is large.
+// Nothing on any fault (the caller parses the text whole to tell it).
+std::optional<json> parseInParts(std::string_view text, std::string_view key, int maxDepth, std::size_t splitFrom) {
+    std::optional<ListParts> parts;
+    if (text.size() >= splitFrom) parts = splitList(text, key);
+    if (!parts || parts->elements.size() < 2) return parseWhole(text, maxDepth);
+
+    const int inner = maxDepth - 2;  // each element sits two levels down
+    const auto& elements = parts->elements;
     const std::size_t largest = static_cast<std::size_t>(
         std::max_element(elements.begin(), elements.end(),
                          [](std::string_view a, std::string_view b) { return a.size() < b.size(); }) -
         elements.begin());
-    std::vector<std::future<Piece>> pieces(elements.size());
+    // This thread takes the largest and every fourth of the others; the
+    // workers never split further, so none waits on another.
+    const auto here = [&](std::size_t k) { return k == largest || k % 4 == 0; };
+    std::vector<std::future<std::optional<json>>> pieces(elements.size());
     for (std::size_t k = elements.size(); k-- > 0;) {
-        if (k == largest) continue;
-        auto task = std::make_shared<std::packaged_task<Piece()>>([parse, element = elements[k]] { return parse(element); });
+        if (here(k)) continue;
+        auto task = std::make_shared<std::packaged_task<std::optional<json>()>>(
+            [element = elements[k], inner] { return parseWhole(element, inner); });
         pieces[k] = task->get_future();
         LoadWorkers::shared().post([task] { (*task)(); }, true);
     }
-    std::string problem;
-    JsonParseOptions restOptions;
-    restOptions.maxDepth = kMaxSceneDepth;
-    std::optional<json> root = parseJsonText(parts->rest, problem, restOptions);
-    bool whole = root && root->is_object() && root->contains("objects") && (*root)["objects"].is_array();
-    Piece mine = parse(elements[largest]);
+    std::optional<json> root = parseWhole(parts->rest, maxDepth);
+    bool whole = root && root->is_object() && root->contains(key) && (*root)[std::string(key)].is_array();
+    std::vector<std::optional<json>> mine(elements.size());
+    for (std::size_t k = 0; k < elements.size(); ++k)
+        if (here(k)) mine[k] = parseInParts(elements[k], "children", inner, k == largest ? splitFrom : SIZE_MAX);
     json list = json::array();
-    auto& objects = list.get_ref<json::array_t&>();
-    objects.reserve(elements.size());
+    auto& values = list.get_ref<json::array_t&>();
+    values.reserve(elements.size());
     for (std::size_t k = 0; k < elements.size(); ++k) {
-        Piece p = k == largest ? std::move(mine) : pieces[k].get();
-        if (!p.value) whole = false;
-        if (whole) objects.push_back(std::move(*p.value));
+        std::optional<json> v = here(k) ? std::move(mine[k]) : pieces[k].get();
+        if (!v) whole = false;
+        if (whole) values.push_back(std::move(*v));
     }
-    if (!whole) return parseJson(text, label, out, faults);
-    (*root)["objects"] = std::move(list);
-    out = std::move(*root);
-    return true;
+    if (!whole) return std::nullopt;
+    (*root)[std::string(key)] = std::move(list);
+    return root;
+}
+
+// A scene file's JSON as parseJson gives it; a large file is parsed in
+// parts side by side. Any fault, and the whole text is parsed again in one
+// piece, so faults read the same either way.
+bool parseSceneJson(std::string_view text, const std::string& label, json& out, std::vector<std::string>& faults) {
+    constexpr std::size_t kSplitFrom = 64 * 1024;  // smaller texts aren't worth the threads
+    if (text.size() >= kSplitFrom) {
+        if (std::optional<json> parsed = parseInParts(text, "objects", kMaxSceneDepth, kSplitFrom)) {
+            out = std::move(*parsed);
+            return true;
+        }
+    }
+    return parseJson(text, label, out, faults);
 }
 
 struct Deferred {
