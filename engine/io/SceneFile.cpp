@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <cstdint>
 #include <condition_variable>
 #include <deque>
@@ -260,6 +261,28 @@ public:
         wake_.notify_one();
     }
 
+    // Runs the job first in line on the calling thread; false when none waits.
+    bool runOne() {
+        std::function<void()> job;
+        {
+            std::lock_guard lock(mutex_);
+            if (jobs_.empty()) return false;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        job();
+        return true;
+    }
+
+    // The value of `f`; the caller runs waiting jobs meanwhile instead of
+    // idling (on a busy machine the workers may not run at once).
+    template <typename T>
+    T wait(std::future<T>& f) {
+        while (f.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            if (!runOne()) f.wait();
+        return f.get();
+    }
+
 private:
     LoadWorkers() = default;
     static constexpr std::size_t kThreads = 3;
@@ -308,7 +331,7 @@ public:
         if (it == pending_.end()) return std::nullopt;
         std::future<ParsedFile> f = std::move(it->second);
         pending_.erase(it);
-        return f.get();
+        return LoadWorkers::shared().wait(f);
     }
 
     // Frees a parsed value on a worker, off the loader's way.
@@ -465,7 +488,7 @@ std::optional<json> parseInParts(std::string_view text, std::string_view key, in
     auto& values = list.get_ref<json::array_t&>();
     values.reserve(elements.size());
     for (std::size_t k = 0; k < elements.size(); ++k) {
-        std::optional<json> v = here(k) ? std::move(mine[k]) : pieces[k].get();
+        std::optional<json> v = here(k) ? std::move(mine[k]) : LoadWorkers::shared().wait(pieces[k]);
         if (!v) whole = false;
         if (whole) values.push_back(std::move(*v));
     }
