@@ -41,14 +41,14 @@ LoadReport load(World& world, const SceneEntry& entry) {
     state.localTemplates = report.localTemplates;
     state.active = {entry.index, entry.name};
     world.commitStaged();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
-    Log::infof("scene \"{}\" loaded in {:.1f} ms", entry.name, ms);
 #if defined(__GLIBC__)
-    // Reading the files freed far more than the scene keeps (parsed text, the
-    // scene left behind): give those pages back before the first frame
-    // builds its buffers on top of them.
+    // Reading the files freed far more than the scene keeps (parsed text on
+    // the loader's threads, the scene left behind): give those pages back
+    // before the first frame builds its buffers, or they stay resident.
     malloc_trim(0);
 #endif
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    Log::infof("scene \"{}\" loaded in {:.1f} ms", entry.name, ms);
     return report;
 }
 
