@@ -108,8 +108,7 @@ GameObject* World::findTemplate(std::string_view name) const {
     return nullptr;
 }
 
-GameObject& World::copyNode(const GameObject& src, Transform* parent, int residence,
-                            std::unordered_map<const Object*, Object*>& map) {
+GameObject& World::copyNode(const GameObject& src, Transform* parent, int residence, CopyMap& map) {
     GameObject& dst = newObject(src.name_, residence);
     dst.tag_ = src.tag_;
     dst.layer_ = src.layer_;
@@ -124,8 +123,8 @@ GameObject& World::copyNode(const GameObject& src, Transform* parent, int reside
         dt.parent_ = parent;
         parent->children_.push_back(&dt);
     }
-    map[&src] = &dst;
-    map[&st] = &dt;
+    map.emplace_back(&src, &dst);
+    map.emplace_back(&st, &dt);
     for (const auto& c : src.components_) {
         if (c.get() == src.transform_ || c->destroyed()) continue;
         const TypeInfo* type = c->type_;
@@ -138,20 +137,22 @@ GameObject& World::copyNode(const GameObject& src, Transform* parent, int reside
         for (const FieldInfo* f : type->allFields()) f->copy(static_cast<const Component*>(c.get()), copy);
         copy->enabled_ = c->enabled_;
         dst.attach(std::move(made), type);
-        map[c.get()] = copy;
+        map.emplace_back(c.get(), copy);
     }
     for (const Transform* child : st.children_) copyNode(child->gameObject(), &dt, residence, map);
     return dst;
 }
 
 GameObject& World::copyHierarchy(const GameObject& original, Transform* parent, int residence) {
-    std::unordered_map<const Object*, Object*> map;
-    map.reserve(64);
+    CopyMap map;
+    map.reserve(256);
     GameObject& root = copyNode(original, parent, residence, map);
     // References into the copied hierarchy point at the copy.
+    std::sort(map.begin(), map.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const RefRemap remap = [&map](Object* o) -> Object* {
-        auto it = map.find(o);
-        return it == map.end() ? o : it->second;
+        auto it = std::lower_bound(map.begin(), map.end(), o,
+                                   [](const auto& entry, const Object* key) { return entry.first < key; });
+        return it != map.end() && it->first == o ? it->second : o;
     };
     std::vector<GameObject*> copied;
     collectSubtree(root, copied);
@@ -750,6 +751,27 @@ const std::vector<GameObject*>& World::taggedObjects(std::string_view tag) const
     for (const auto& go : objects_)
         if (go && !go->destroyed() && go->tag_ == tag) list.push_back(go.get());
     return tagIndex_.emplace(std::string(tag), std::move(list)).first->second;
+}
+
+Component* World::firstAmongEarliest(std::type_index key, bool (*matches)(const Component&), bool includeInactive,
+                                     bool& settled) const {
+    // A look-up at start-up mostly wants a controller near the top of the
+    // scene; reading every object to build the index can wait until needed.
+    constexpr std::size_t kEarliest = 64;
+    settled = false;
+    if (typeIndex_.count(key)) return nullptr;
+    const std::size_t n = std::min(objects_.size(), kEarliest);
+    for (std::size_t i = 0; i < n; ++i) {
+        const GameObject* go = objects_[i].get();
+        if (!go || go->destroyed()) continue;
+        for (const auto& c : go->components_)
+            if (!c->destroyed() && matches(*c) && (includeInactive || go->activeInHierarchy_)) {
+                settled = true;
+                return c.get();
+            }
+    }
+    settled = n == objects_.size();
+    return nullptr;
 }
 
 const std::vector<Component*>& World::componentIndex(std::type_index key, bool (*matches)(const Component&)) const {

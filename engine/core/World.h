@@ -150,8 +150,9 @@ private:
     friend class Transform;
     GameObject& newObject(std::string name, int residence);
     GameObject& copyHierarchy(const GameObject& original, Transform* parent, int residence);
-    GameObject& copyNode(const GameObject& src, Transform* parent, int residence,
-                         std::unordered_map<const Object*, Object*>& map);
+    // Each original and its copy, in copying order (sorted by the original before look-ups).
+    using CopyMap = std::vector<std::pair<const Object*, Object*>>;
+    GameObject& copyNode(const GameObject& src, Transform* parent, int residence, CopyMap& map);
     void adoptStaged(GameObject* root, Transform* parent, bool keepWorldPose);
     void computeActivation(GameObject& go, std::vector<GameObject*>& changed);
     void callActivate(const std::vector<GameObject*>& objects);
@@ -179,6 +180,11 @@ private:
     void indexLeave(const std::vector<GameObject*>& gone);
     const std::vector<GameObject*>& taggedObjects(std::string_view tag) const;
     const std::vector<Component*>& componentIndex(std::type_index key, bool (*matches)(const Component&)) const;
+    // Before a type has its index: the first match among the earliest
+    // objects, found without building one (`settled` when that answer is
+    // the one the index would give).
+    Component* firstAmongEarliest(std::type_index key, bool (*matches)(const Component&), bool includeInactive,
+                                  bool& settled) const;
 
     TimeState time_;
     std::vector<std::unique_ptr<GameObject>> objects_;      // scene objects, creation order (nulls compacted)
@@ -221,6 +227,10 @@ const std::vector<Component*>& World::componentsOfType() const {
 
 template <typename T>
 T* World::findObjectOfType(bool includeInactive) const {
+    const auto matches = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+    bool settled = false;
+    if (Component* c = firstAmongEarliest(typeid(T), matches, includeInactive, settled); settled)
+        return dynamic_cast<T*>(c);
     for (Component* c : componentsOfType<T>())
         if (!c->destroyed() && (includeInactive || c->gameObject().activeInHierarchy())) return dynamic_cast<T*>(c);
     return nullptr;

@@ -2,7 +2,16 @@
 #include "engine/io/ContentNote.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <chrono>
+#include <cstdint>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -180,6 +189,328 @@ GameObject* findBelow(GameObject& root, std::string_view path) {
     return descend(root.transform().children(), splitPath(path), 0);
 }
 
+// ------------------------------------------------------------ reading ahead
+
+// A file of the content read and parsed: what fileTemplate needs of it.
+struct ParsedFile {
+    bool read = false;
+    std::string readProblem;          // as readFile gives it, when not read
+    std::vector<std::string> faults;  // the parse's fault, when read but not valid JSON
+    json value;
+    std::vector<std::string> templateNames;  // the templates its text names
+};
+
+// The names a text gives after "template": (object keys and references alike).
+// Only a hint of what will be needed soon: a name found in a text value by
+// chance costs a wasted read, never a different load.
+std::vector<std::string> templateNamesIn(std::string_view text) {
+    std::vector<std::string> names;
+    constexpr std::string_view key = "\"template\"";
+    auto skipSpace = [&](std::size_t i) {
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        return i;
+    };
+    for (std::size_t at = text.find(key); at != std::string_view::npos; at = text.find(key, at + key.size())) {
+        std::size_t i = skipSpace(at + key.size());
+        if (i >= text.size() || text[i] != ':') continue;
+        i = skipSpace(i + 1);
+        if (i >= text.size() || text[i] != '"') continue;
+        const std::size_t end = text.find_first_of("\"\\\n", i + 1);
+        if (end == std::string_view::npos || text[end] != '"' || end == i + 1) continue;
+        names.emplace_back(text.substr(i + 1, end - i - 1));
+    }
+    return names;
+}
+
+ParsedFile readAndParse(const fs::path& file, const std::string& label) {
+    ParsedFile out;
+    std::string text;
+    out.read = readFile(file, text, out.readProblem);
+    if (out.read && parseJson(text, label, out.value, out.faults)) out.templateNames = templateNamesIn(text);
+    return out;
+}
+
+// A few threads for the loader's side work, kept for the life of the
+// program: reading and parsing files ahead of their use, and freeing the
+// parsed values once built.
+class LoadWorkers {
+public:
+    static LoadWorkers& shared() {
+        static LoadWorkers workers;
+        return workers;
+    }
+    ~LoadWorkers() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (auto& t : threads_) t.join();
+    }
+
+    // `first`: ahead of everything waiting (what the loader waits on next).
+    void post(std::function<void()> job, bool first = false) {
+        {
+            std::lock_guard lock(mutex_);
+            if (first)
+                jobs_.push_front(std::move(job));
+            else
+                jobs_.push_back(std::move(job));
+            if (threads_.size() < kThreads && jobs_.size() > idle_) threads_.emplace_back([this] { work(); });
+        }
+        wake_.notify_one();
+    }
+
+    // Runs the job first in line on the calling thread; false when none waits.
+    bool runOne() {
+        std::function<void()> job;
+        {
+            std::lock_guard lock(mutex_);
+            if (jobs_.empty()) return false;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        job();
+        return true;
+    }
+
+    // The value of `f`; the caller runs waiting jobs meanwhile instead of
+    // idling (on a busy machine the workers may not run at once).
+    template <typename T>
+    T wait(std::future<T>& f) {
+        while (f.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            if (!runOne()) f.wait();
+        return f.get();
+    }
+
+private:
+    LoadWorkers() = default;
+    static constexpr std::size_t kThreads = 3;
+
+    void work() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            ++idle_;
+            wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+            --idle_;
+            if (stopping_) return;
+            std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job();
+            job = nullptr;
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+    std::vector<std::thread> threads_;
+    std::size_t idle_ = 0;
+    bool stopping_ = false;
+};
+
+// The template files one load asked for ahead, by file. The loader takes
+// them in the order it meets them, which is about the order they were asked
+// for, so the workers stay ahead of it.
+class ReadAhead {
+public:
+    bool has(const std::string& key) const { return pending_.count(key) != 0; }
+
+    void read(const std::string& key, fs::path file, std::string label) {
+        auto task = std::make_shared<std::packaged_task<ParsedFile()>>(
+            [file = std::move(file), label = std::move(label)] { return readAndParse(file, label); });
+        pending_.emplace(key, task->get_future());
+        LoadWorkers::shared().post([task] { (*task)(); });
+    }
+
+    // The file read ahead, or nothing when it wasn't asked for.
+    std::optional<ParsedFile> take(const std::string& key) {
+        auto it = pending_.find(key);
+        if (it == pending_.end()) return std::nullopt;
+        std::future<ParsedFile> f = std::move(it->second);
+        pending_.erase(it);
+        return LoadWorkers::shared().wait(f);
+    }
+
+    // Frees a parsed value on a worker, off the loader's way.
+    static void dispose(json&& value) {
+        if (value.is_null()) return;
+        // The job holds the only owner, so the value always ends on the worker.
+        auto owned = std::make_shared<json>(std::move(value));
+        LoadWorkers::shared().post([owned = std::move(owned)]() mutable { owned.reset(); });
+    }
+
+private:
+    std::unordered_map<std::string, std::future<ParsedFile>> pending_;
+};
+
+// ------------------------------------------------------------ scene text in parts
+
+// The places of the list under `key` in the object `text` holds (a scene
+// file's "objects", an object's "children"): each element's text, and the
+// text with the list left empty. Nothing when the text isn't plainly one
+// object with one such list (it is parsed whole then, and its faults told as
+// they are).
+struct ListParts {
+    std::string rest;
+    std::vector<std::string_view> elements;
+};
+
+std::optional<ListParts> splitList(std::string_view text, std::string_view key) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    int depth = 0;
+    std::size_t listOpen = 0, listClose = 0, elementStart = 0;
+    bool inList = false, afterKey = false, found = false;
+    std::string_view lastString;
+    std::vector<std::string_view> elements;
+    // The characters that matter here; the scan skips every other one.
+    static constexpr auto kSpecial = [] {
+        std::array<bool, 256> t{};
+        for (unsigned char c : std::string_view("\"/{}[],:")) t[c] = true;
+        return t;
+    }();
+    static constexpr auto kInString = [] {
+        std::array<bool, 256> t{};
+        t[static_cast<unsigned char>('"')] = t[static_cast<unsigned char>('\\')] = true;
+        return t;
+    }();
+    while (i < n) {
+        if (!(depth == 1 && afterKey))
+            while (i < n && !kSpecial[static_cast<unsigned char>(text[i])]) ++i;
+        if (i >= n) break;
+        const char c = text[i];
+        if (c == '"') {
+            const std::size_t start = ++i;
+            while (true) {
+                while (i < n && !kInString[static_cast<unsigned char>(text[i])]) ++i;
+                if (i >= n || text[i] == '"') break;
+                i += 2;  // an escaped character
+            }
+            if (i >= n) return std::nullopt;
+            lastString = text.substr(start, i - start);
+            ++i;
+            continue;
+        }
+        if (c == '/' && i + 1 < n && text[i + 1] == '/') {
+            const std::size_t end = text.find('\n', i);
+            i = end == std::string_view::npos ? n : end;
+            continue;
+        }
+        if (c == '/' && i + 1 < n && text[i + 1] == '*') {
+            const std::size_t end = text.find("*/", i + 2);
+            if (end == std::string_view::npos) return std::nullopt;
+            i = end + 2;
+            continue;
+        }
+        if (c == ':' && depth == 1) {
+            if (lastString == key) {
+                if (found) return std::nullopt;  // a second list: let the parser say what it makes of it
+                afterKey = true;
+            }
+        } else if (c == '{' || c == '[') {
+            if (depth == 1 && afterKey) {
+                if (c != '[') return std::nullopt;
+                inList = found = true;
+                afterKey = false;
+                listOpen = i;
+                elementStart = i + 1;
+            }
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            --depth;
+            if (depth < 0) return std::nullopt;
+            if (depth == 1 && inList) {
+                elements.push_back(text.substr(elementStart, i - elementStart));
+                inList = false;
+                listClose = i;
+            }
+        } else if (c == ',' && depth == 2 && inList) {
+            elements.push_back(text.substr(elementStart, i - elementStart));
+            elementStart = i + 1;
+        } else if (depth == 1 && afterKey && !std::isspace(static_cast<unsigned char>(c))) {
+            return std::nullopt;
+        }
+        ++i;
+    }
+    if (!found || inList || depth != 0) return std::nullopt;
+    ListParts parts;
+    // An empty list is one element of white space: no parts to parse.
+    if (elements.size() == 1 && elements[0].find_first_not_of(" \t\r\n") == std::string_view::npos) elements.clear();
+    parts.elements = std::move(elements);
+    parts.rest.reserve(n - (listClose - listOpen) + 1);
+    parts.rest.append(text.substr(0, listOpen + 1));
+    parts.rest.append(text.substr(listClose));
+    return parts;
+}
+
+std::optional<json> parseWhole(std::string_view text, int maxDepth) {
+    JsonParseOptions options;
+    options.maxDepth = maxDepth;
+    std::string problem;
+    return parseJsonText(text, problem, options);
+}
+
+// The value of `text`, an object whose list under `key` holds most of it,
+// parsed in parts: the list's elements side by side on the load workers, the
+// largest of them here, split again by its "children" when it is large.
+// Nothing on any fault (the caller parses the text whole to tell it).
+std::optional<json> parseInParts(std::string_view text, std::string_view key, int maxDepth, std::size_t splitFrom) {
+    std::optional<ListParts> parts;
+    if (text.size() >= splitFrom) parts = splitList(text, key);
+    if (!parts || parts->elements.size() < 2) return parseWhole(text, maxDepth);
+
+    const int inner = maxDepth - 2;  // each element sits two levels down
+    const auto& elements = parts->elements;
+    const std::size_t largest = static_cast<std::size_t>(
+        std::max_element(elements.begin(), elements.end(),
+                         [](std::string_view a, std::string_view b) { return a.size() < b.size(); }) -
+        elements.begin());
+    // This thread takes the largest and every fourth of the others; the
+    // workers never split further, so none waits on another.
+    const auto here = [&](std::size_t k) { return k == largest || k % 4 == 0; };
+    std::vector<std::future<std::optional<json>>> pieces(elements.size());
+    for (std::size_t k = elements.size(); k-- > 0;) {
+        if (here(k)) continue;
+        auto task = std::make_shared<std::packaged_task<std::optional<json>()>>(
+            [element = elements[k], inner] { return parseWhole(element, inner); });
+        pieces[k] = task->get_future();
+        LoadWorkers::shared().post([task] { (*task)(); }, true);
+    }
+    std::optional<json> root = parseWhole(parts->rest, maxDepth);
+    bool whole = root && root->is_object() && root->contains(key) && (*root)[std::string(key)].is_array();
+    std::vector<std::optional<json>> mine(elements.size());
+    for (std::size_t k = 0; k < elements.size(); ++k)
+        if (here(k)) mine[k] = parseInParts(elements[k], "children", inner, k == largest ? splitFrom : SIZE_MAX);
+    json list = json::array();
+    auto& values = list.get_ref<json::array_t&>();
+    values.reserve(elements.size());
+    for (std::size_t k = 0; k < elements.size(); ++k) {
+        std::optional<json> v = here(k) ? std::move(mine[k]) : LoadWorkers::shared().wait(pieces[k]);
+        if (!v) whole = false;
+        if (whole) values.push_back(std::move(*v));
+    }
+    if (!whole) return std::nullopt;
+    (*root)[std::string(key)] = std::move(list);
+    return root;
+}
+
+// A scene file's JSON as parseJson gives it; a large file is parsed in
+// parts side by side. Any fault, and the whole text is parsed again in one
+// piece, so faults read the same either way.
+bool parseSceneJson(std::string_view text, const std::string& label, json& out, std::vector<std::string>& faults) {
+    constexpr std::size_t kSplitFrom = 64 * 1024;  // smaller texts aren't worth the threads
+    if (text.size() >= kSplitFrom) {
+        if (std::optional<json> parsed = parseInParts(text, "objects", kMaxSceneDepth, kSplitFrom)) {
+            out = std::move(*parsed);
+            return true;
+        }
+    }
+    return parseJson(text, label, out, faults);
+}
+
 struct Deferred {
     std::string where;
     std::function<void(LoadContext&)> fixup;
@@ -233,8 +564,9 @@ struct Unit {
 class UnitContext final : public LoadContext {
 public:
     UnitContext(Unit& unit, std::string where) : unit_(unit), where_(std::move(where)) {}
-    UnitContext(Unit& unit, const std::string& object, const std::string& type, const std::string& field)
-        : unit_(unit), object_(&object), type_(&type), field_(&field) {}
+    // `objectPath` is the object's path in the unit (Unit::where adds the file).
+    UnitContext(Unit& unit, const std::string& objectPath, const std::string& type, const std::string& field)
+        : unit_(unit), object_(&objectPath), type_(&type), field_(&field) {}
     void error(const std::string& message) override;
     void defer(std::function<void(LoadContext&)> fixup) override {
         unit_.deferred.push_back({where(), std::move(fixup)});
@@ -244,7 +576,7 @@ public:
 private:
     const std::string& where() {
         if (object_) {
-            where_ = *object_ + ": " + *type_ + "." + *field_;
+            where_ = unit_.where(*object_) + ": " + *type_ + "." + *field_;
             object_ = nullptr;
         }
         return where_;
@@ -272,6 +604,9 @@ public:
     GameObject* templateNamed(const Unit* from, const std::string& name, bool forReference, std::string& err);
     GameObject* fileTemplate(const std::string& name, const fs::path& file, bool forReference, std::string& err);
     GameObject* resolve(Unit& unit, const json& ref, std::string& err);
+    // Starts reading the template files of these names (as templateNamed
+    // would find them) that aren't built yet.
+    void readAhead(const std::vector<std::string>& names);
 
 private:
     struct InProgress {
@@ -285,14 +620,16 @@ private:
     GameObject* inProgress(const std::string& key, const std::string& name, bool forReference, std::string& err);
     GameObject* buildTemplate(const json& j, const std::string& label, const std::string& name,
                               const std::string& pathPrefix, LocalTemplates* locals, const std::string& key);
+    // `slotList` and `slotIndex` name the object's place ("children", 2) where
+    // it has no name of its own; a template's root has no place (null).
     GameObject* buildObject(Unit& u, const json& j, Transform* parent, const std::string& parentPath,
-                            const std::string& slot);
+                            const char* slotList, std::size_t slotIndex);
     void applyProperties(Unit& u, GameObject& go, const json& j, const std::string& path);
     // `twice`: the component may be reached again by an override, so each of its
     // fields is noted as set.
     void applyComponents(Unit& u, GameObject& go, const json& list, const std::string& path, bool inOverride,
                          bool twice);
-    void applyComponent(Unit& u, GameObject& go, const json& entry, const std::string& path, const std::string& slot,
+    void applyComponent(Unit& u, GameObject& go, const json& entry, const std::string& path, std::size_t slot,
                         bool inOverride, bool twice);
     void applyOverrides(Unit& u, GameObject& instance, const json& list, const std::string& path,
                         const std::string& templateName);
@@ -304,6 +641,7 @@ private:
     std::vector<InProgress> chain_;
     std::set<std::string> failed_;
     std::unordered_map<std::string, Handle<GameObject>> fileTemplatesByName_;  // found during this load
+    ReadAhead ahead_;
 };
 
 void UnitContext::error(const std::string& message) { unit_.session.fault(where() + ": " + message); }
@@ -344,6 +682,23 @@ GameObject* Session::templateNamed(const Unit* from, const std::string& name, bo
     return nullptr;
 }
 
+void Session::readAhead(const std::vector<std::string>& names) {
+    std::string err;
+    for (const std::string& name : names) {
+        if (!validTemplateName(name, err)) continue;
+        for (const char* folder : {"templates", "resources"}) {
+            fs::path file = root_ / folder / (name + ".json");
+            const std::string key = fileKey(file);
+            if (auto cached = library_.byFile.find(key); cached != library_.byFile.end() && cached->second) break;
+            if (ahead_.has(key) || failed_.count(key)) break;
+            std::error_code ec;
+            if (!fs::exists(file, ec)) continue;
+            ahead_.read(key, file, ContentPaths::label(file, root_));
+            break;
+        }
+    }
+}
+
 GameObject* Session::inProgress(const std::string& key, const std::string& name, bool forReference, std::string& err) {
     for (std::size_t i = 0; i < chain_.size(); ++i) {
         if (chain_[i].key != key) continue;
@@ -369,13 +724,18 @@ GameObject* Session::fileTemplate(const std::string& name, const fs::path& file,
         return nullptr;
     }
     const std::string label = ContentPaths::label(file, root_);
-    std::string text, problem;
-    json j;
+    std::optional<ParsedFile> ahead = ahead_.take(key);
+    ParsedFile parsed = ahead ? std::move(*ahead) : readAndParse(file, label);
     GameObject* made = nullptr;
-    if (!readFile(file, text, problem))
-        fault(label + ": can't read the file" + problem);
-    else if (parseJson(text, label, j, faults))
-        made = buildTemplate(j, label, name, "", nullptr, key);
+    if (!parsed.read) {
+        fault(label + ": can't read the file" + parsed.readProblem);
+    } else if (!parsed.faults.empty()) {
+        for (auto& f : parsed.faults) fault(std::move(f));
+    } else {
+        readAhead(parsed.templateNames);
+        made = buildTemplate(parsed.value, label, name, "", nullptr, key);
+    }
+    ReadAhead::dispose(std::move(parsed.value));
     if (!made) {
         failed_.insert(key);
         err = "template " + quote(name) + " has faults";
@@ -412,7 +772,7 @@ GameObject* Session::buildTemplate(const json& j, const std::string& label, cons
     chain_.push_back({key, name, &u});
     GameObject* root = nullptr;
     try {
-        root = buildObject(u, j, nullptr, "", "");
+        root = buildObject(u, j, nullptr, "", nullptr, 0);
         runDeferred(u);
     } catch (const std::exception& e) {
         fault(u.where(pathPrefix + u.rootName()) + ": reading stopped: " + e.what());
@@ -428,11 +788,14 @@ GameObject* Session::buildTemplate(const json& j, const std::string& label, cons
 // ------------------------------------------------------------ objects
 
 GameObject* Session::buildObject(Unit& u, const json& j, Transform* parent, const std::string& parentPath,
-                                 const std::string& slot) {
+                                 const char* slotList, std::size_t slotIndex) {
     const bool isTemplateRoot = u.asTemplate && parent == nullptr;
+    const auto slot = [&] {
+        return slotList ? std::string(slotList) + "[" + std::to_string(slotIndex) + "]" : std::string();
+    };
     auto join = [&](const std::string& n) { return parentPath.empty() ? n : parentPath + "/" + n; };
     if (!j.is_object()) {
-        const std::string at = isTemplateRoot ? u.pathPrefix + u.rootName() : join(slot);
+        const std::string at = isTemplateRoot ? u.pathPrefix + u.rootName() : join(slot());
         fault(u.where(at) + ": expected an object {\"name\": ...}, got " + describeJson(j));
         return nullptr;
     }
@@ -459,7 +822,7 @@ GameObject* Session::buildObject(Unit& u, const json& j, Transform* parent, cons
     } else if (!isInstance && !isTemplateRoot) {
         nameFault = "name: missing";
     }
-    std::string shown = named ? name : slot;
+    std::string shown = named ? name : slot();
     if (!named && isInstance && templateKey->is_string()) shown = templateKey->get<std::string>();
     const std::string path = isTemplateRoot ? u.pathPrefix + u.rootName() : join(shown);
     if (!nameFault.empty()) fault(u.where(path) + ": " + nameFault);
@@ -511,7 +874,7 @@ GameObject* Session::buildObject(Unit& u, const json& j, Transform* parent, cons
             fault(u.where(path) + ": children: expected a list of objects, got " + describeJson(*children));
         } else {
             for (std::size_t i = 0; i < children->size(); ++i)
-                buildObject(u, (*children)[i], &go->transform(), path, "children[" + std::to_string(i) + "]");
+                buildObject(u, (*children)[i], &go->transform(), path, "children", i);
         }
     }
     return go;
@@ -567,44 +930,45 @@ void Session::applyComponents(Unit& u, GameObject& go, const json& list, const s
         return;
     }
     for (std::size_t i = 0; i < list.size(); ++i)
-        applyComponent(u, go, list[i], path, "components[" + std::to_string(i) + "]", inOverride, twice);
+        applyComponent(u, go, list[i], path, i, inOverride, twice);
 }
 
 void Session::applyComponent(Unit& u, GameObject& go, const json& entry, const std::string& path,
-                             const std::string& slot, bool inOverride, bool twice) {
-    const std::string at = u.where(path) + ": " + slot;
+                             std::size_t slot, bool inOverride, bool twice) {
+    // Where a fault of this entry is reported; put together only for a fault.
+    const auto at = [&] { return u.where(path) + ": components[" + std::to_string(slot) + "]"; };
     if (!entry.is_object()) {
-        fault(at + ": expected a component {\"type\": ...}, got " + describeJson(entry));
+        fault(at() + ": expected a component {\"type\": ...}, got " + describeJson(entry));
         return;
     }
     for (auto it = entry.begin(); it != entry.end(); ++it) {
         const std::string& key = it.key();
         const bool known = std::find(kComponentKeys.begin(), kComponentKeys.end(), key) != kComponentKeys.end();
         if (!known || (key == "add" && !inOverride))
-            fault(at + ": unknown key " + quote(key) +
+            fault(at() + ": unknown key " + quote(key) +
                   (known ? " (\"add\" belongs in overrides)" : suggestion(key, kComponentKeys)));
     }
     const json* typeKey = member(entry, "type");
     if (!typeKey) {
-        fault(at + ": type: missing");
+        fault(at() + ": type: missing");
         return;
     }
     if (!typeKey->is_string()) {
-        fault(at + ": type: expected a type name, got " + describeJson(*typeKey));
+        fault(at() + ": type: expected a type name, got " + describeJson(*typeKey));
         return;
     }
     const std::string& typeName = typeKey->get_ref<const std::string&>();
     const TypeInfo* type = TypeRegistry::instance().find(typeName);
     if (!type) {
-        fault(at + ": unknown type " + quote(typeName) + suggestion(typeName, componentTypeNames()));
+        fault(at() + ": unknown type " + quote(typeName) + suggestion(typeName, componentTypeNames()));
         return;
     }
     if (!type->isComponent) {
-        fault(at + ": " + quote(typeName) + " is not a component type");
+        fault(at() + ": " + quote(typeName) + " is not a component type");
         return;
     }
     if (type->isA(typeInfoOf<Transform>())) {
-        fault(at + ": every object has its Transform; set position, rotation and scale on the object");
+        fault(at() + ": every object has its Transform; set position, rotation and scale on the object");
         return;
     }
     bool add = !inOverride;
@@ -612,35 +976,34 @@ void Session::applyComponent(Unit& u, GameObject& go, const json& entry, const s
         if (a->is_boolean())
             add = a->get<bool>();
         else
-            fault(at + ": add: expected true or false, got " + describeJson(*a));
+            fault(at() + ": add: expected true or false, got " + describeJson(*a));
     }
     Component* comp = nullptr;
     if (add) {
         if (!type->create) {
-            fault(at + ": " + quote(typeName) + " can't be made from a scene file");
+            fault(at() + ": " + quote(typeName) + " can't be made from a scene file");
             return;
         }
         comp = go.AddComponent(*type);
     } else {
         comp = go.GetComponent(*type);
         if (!comp) {
-            fault(at + ": no " + typeName + " on " + quote(go.name()) + " to change (\"add\": true adds one)");
+            fault(at() + ": no " + typeName + " on " + quote(go.name()) + " to change (\"add\": true adds one)");
             return;
         }
     }
     if (!comp) {
-        fault(at + ": " + quote(typeName) + " couldn't be added");
+        fault(at() + ": " + quote(typeName) + " couldn't be added");
         return;
     }
     const TypeInfo& actual = comp->type() ? *comp->type() : *type;
     if (const json* fields = member(entry, "fields")) {
         if (!fields->is_object()) {
-            fault(at + ": fields: expected an object of fields by name, got " + describeJson(*fields));
+            fault(at() + ": fields: expected an object of fields by name, got " + describeJson(*fields));
         } else {
-            const std::string object = u.where(path);
             for (auto it = fields->begin(); it != fields->end(); ++it) {
                 const FieldInfo* f = actual.findField(it.key());
-                const auto where = [&] { return object + ": " + actual.name + "." + it.key(); };
+                const auto where = [&] { return u.where(path) + ": " + actual.name + "." + it.key(); };
                 if (!f) {
                     fault(where() + ": unknown field of " + actual.name + suggestion(it.key(), fieldNames(actual)));
                     continue;
@@ -651,7 +1014,7 @@ void Session::applyComponent(Unit& u, GameObject& go, const json& entry, const s
                     fault(where() + ": set more than once in this file");
                     continue;
                 }
-                UnitContext ctx(u, object, actual.name, it.key());
+                UnitContext ctx(u, path, actual.name, it.key());
                 f->load(static_cast<void*>(comp), it.value(), ctx);
             }
         }
@@ -660,7 +1023,7 @@ void Session::applyComponent(Unit& u, GameObject& go, const json& entry, const s
         if (e->is_boolean())
             comp->setEnabled(e->get<bool>());
         else
-            fault(at + ": enabled: expected true or false, got " + describeJson(*e));
+            fault(at() + ": enabled: expected true or false, got " + describeJson(*e));
     }
 }
 
@@ -782,8 +1145,9 @@ LoadReport Session::loadScene(std::string_view text, const std::string& label) {
     LocalTemplates locals;
     Unit u(*this, label, false, "", &locals);
     try {
+        readAhead(templateNamesIn(text));
         json j;
-        if (parseJson(text, label, j, faults)) {
+        if (parseSceneJson(text, label, j, faults)) {
             if (!j.is_object()) {
                 fault(label + ": expected {\"objects\": [...]}, got " + describeJson(j));
             } else {
@@ -817,11 +1181,12 @@ LoadReport Session::loadScene(std::string_view text, const std::string& label) {
                     fault(label + ": objects: expected a list of objects, got " + describeJson(*objects));
                 } else {
                     for (std::size_t i = 0; i < objects->size(); ++i)
-                        buildObject(u, (*objects)[i], nullptr, "", "objects[" + std::to_string(i) + "]");
+                        buildObject(u, (*objects)[i], nullptr, "", "objects", i);
                 }
                 runDeferred(u);
             }
         }
+        ReadAhead::dispose(std::move(j));
     } catch (const std::exception& e) {
         fault(label + ": reading stopped: " + e.what());
     }

@@ -3,6 +3,10 @@
 #include <chrono>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/World.h"
 #include "engine/io/ContentPaths.h"
 #include "engine/platform/Log.h"
@@ -37,6 +41,12 @@ LoadReport load(World& world, const SceneEntry& entry) {
     state.localTemplates = report.localTemplates;
     state.active = {entry.index, entry.name};
     world.commitStaged();
+#if defined(__GLIBC__)
+    // Reading the files freed far more than the scene keeps (parsed text on
+    // the loader's threads, the scene left behind): give those pages back
+    // before the first frame builds its buffers, or they stay resident.
+    malloc_trim(0);
+#endif
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     Log::infof("scene \"{}\" loaded in {:.1f} ms", entry.name, ms);
     return report;

@@ -219,4 +219,26 @@ TEST(LookUps, TagAndTypeLookUpsSeeEveryChangeSinceTheLastOne) {
     EXPECT_EQ(world.findObjectsOfType<Walker>(), (std::vector<Walker*>{first, second}));
 }
 
+// A look-up in a large scene before the type's index exists: the same answer
+// as the index gives, whether the match is near the top or far down.
+TEST(LookUps, FindObjectOfTypeInALargeSceneBeforeAndAfterTheIndex) {
+    World world;
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 200; ++i) objects.push_back(&world.createObject("O" + std::to_string(i)));
+    Walker* hidden = objects[3]->AddComponent<Walker>();
+    objects[3]->SetActive(false);
+    Walker* far = objects[150]->AddComponent<Walker>();
+    Runner* runner = objects[10]->AddComponent<Runner>();
+    EXPECT_EQ(world.findObjectOfType<Walker>(true), hidden);
+    EXPECT_EQ(world.findObjectOfType<Runner>(), runner);
+    EXPECT_EQ(world.findObjectOfType<Walker>(), runner) << "a derived type counts as its base";
+    runner->gameObject().SetActive(false);
+    EXPECT_EQ(world.findObjectOfType<Walker>(), far) << "inactive ones near the top are passed over";
+    world.destroyImmediate(*objects[150]);
+    EXPECT_EQ(world.findObjectOfType<Walker>(), nullptr);
+    EXPECT_EQ(world.findObjectsOfType<Walker>(true).size(), 2u);
+    objects[10]->SetActive(true);
+    EXPECT_EQ(world.findObjectOfType<Walker>(), runner);
+}
+
 }  // namespace

@@ -456,6 +456,77 @@ TEST_F(SceneFileTest, DamagedTextNeverCrashesTheLoader) {
         }
 }
 
+// A large scene file is parsed in parts, its objects side by side: what it
+// builds and the faults it is refused with must not show that.
+TEST_F(SceneFileTest, ALargeFileBuildsAndFailsAsASmallOneDoes) {
+    // Labels full of the characters that end parts, and comments between the objects.
+    auto crane = [](int i) {
+        return "{\"name\": \"Crane" + std::to_string(i) +
+               "\", \"components\": [{\"type\": \"Crane\", \"fields\": {\"count\": " + std::to_string(i) +
+               ", \"label\": \"a [list], {an: object} and \\\"quotes\\\" // " + std::to_string(i) +
+               "\", \"target\": \"Crane" + std::to_string((i + 1) % 800) + "\"}}]}";
+    };
+    // Object 0 is a yard of 600 parts on a line each, large enough to be
+    // split again; `brokenPart` stands in for part 300.
+    auto large = [&](const std::string& broken, const std::string& brokenPart = "") {
+        std::string text = "// ] the objects: [\n{\"note\": \"objects\", \"objects\": [\n";
+        for (int i = 0; i < 800; ++i) {
+            if (i) text += ",\n";
+            text += i == 400 ? broken : crane(i);
+            if (i % 100 == 7) text += " /* ], { */ ";
+        }
+        text += ",\n{\"name\": \"Yard\", \"children\": [\n";
+        for (int k = 0; k < 600; ++k) {
+            if (k) text += ",\n";
+            text += k == 300 && !brokenPart.empty() ? brokenPart
+                                                    : "{\"name\": \"Part" + std::to_string(k) +
+                                                          "\", \"layer\": " + std::to_string(k % 32) +
+                                                          ", \"note\": \"" + std::string(100, ']') + "\"}";
+        }
+        return text + "\n]}\n], \"templates\": {\"T\": {\"name\": \"T\"}}}\n";
+    };
+    const std::string good = large(crane(400));
+    ASSERT_GT(good.size(), 100'000u);
+    const LoadReport r = loadOk(good);
+    ASSERT_EQ(r.roots.size(), 801u);
+    ASSERT_EQ(object("Yard").transform().childCount(), 600);
+    EXPECT_EQ(object("Yard").transform().GetChild(299)->gameObject().name(), "Part299");
+    EXPECT_EQ(object("Yard/Part599").layer(), 599 % 32);
+    for (int i : {0, 7, 399, 400, 401, 799}) {
+        const std::string name = "Crane" + std::to_string(i);
+        auto* c = object(name).GetComponent<Crane>();
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_EQ(r.roots[static_cast<std::size_t>(i)]->name(), name);
+        EXPECT_EQ(c->count, i);
+        EXPECT_EQ(c->label, "a [list], {an: object} and \"quotes\" // " + std::to_string(i));
+        EXPECT_EQ(c->target.get(), &object("Crane" + std::to_string((i + 1) % 800)));
+    }
+    EXPECT_EQ(r.localTemplates.size(), 1u);
+
+    // A fault in one object is placed in the whole file; a broken field is
+    // named as in any file.
+    const LoadReport syntax = loader.loadSceneText(large("{\"name\": \"Crane400\", \"layer\": }"), "big.json");
+    ASSERT_EQ(syntax.faults.size(), 1u);
+    EXPECT_TRUE(syntax.faults[0].starts_with("big.json: JSON syntax error at line 403, column ")) << syntax.faults[0];
+    const LoadReport inPart = loader.loadSceneText(large(crane(400), "{\"name\": \"Part300\", \"layer\" 4}"), "big.json");
+    ASSERT_EQ(inPart.faults.size(), 1u);
+    EXPECT_TRUE(inPart.faults[0].starts_with("big.json: JSON syntax error at line 1104, column ")) << inPart.faults[0];
+    const LoadReport field = loader.loadSceneText(large("{\"name\": \"Crane400\", \"layer\": 40}"), "big.json");
+    EXPECT_EQ(field.faults, (std::vector<std::string>{"big.json: Crane400: layer: 40 is out of range 0..31"}));
+    // Cut short anywhere, it is refused (and nothing crashes).
+    for (std::size_t n : {good.size() / 3, good.size() / 2 + 17, good.size() - 40, good.size() - 3}) {
+        const LoadReport cut = loader.loadSceneText(good.substr(0, n), "big.json");
+        EXPECT_FALSE(cut.ok) << n;
+        ASSERT_FALSE(cut.faults.empty()) << n;
+        EXPECT_TRUE(cut.faults[0].starts_with("big.json: JSON syntax error")) << cut.faults[0];
+    }
+    // Two lists of objects: the parser's own answer (the later one counts).
+    const LoadReport twice = loadOk(R"({"objects": [{"name": "First"}], "objects": [{"name": "Second"}, {"name": "Third"}],)"
+                                    R"( "note": ")" + std::string(70'000, 'x') + "\"}");
+    ASSERT_EQ(twice.roots.size(), 2u);
+    EXPECT_EQ(twice.roots[0]->name(), "Second");
+}
+
 TEST_F(SceneFileTest, LoadTemplateReportsMissingAndBrokenTemplates) {
     std::string error;
     EXPECT_EQ(loader.loadTemplate("Nope", &error), nullptr);
