@@ -255,7 +255,9 @@ def scene_dog(lv, frm, p, **_):
     dog_path = along(frm, [(-8, 26), (8, 26)])
     car_path = along(frm, [(0.5, -36), (0.5, 24)])
     cam2, look2 = aim(frm, (7, 32, 2.5), (0, 26, 0.3))
-    dog_cam = camera("Camera1", (-2.5, 1.6, -3.0), (0, 0, 0))
+    # The riding camera is the one on screen from the start: the scene
+    # switches it off for Cam2 at "OnCamera".
+    dog_cam = camera("Camera1", (-2.5, 1.6, -3.0), (0, 0, 0), active=True)
     dog_cam["rotation"] = [10, 40, 0]
     dog_cam["components"].append(comp("DogCam", target=j(p, "Dog")))
     children = [
