@@ -7,7 +7,8 @@
 //     scene switches it off, shows the gunman while he fires, and no park
 //     tree stands around it or between it and him;
 //   - the Jungle dog (level 6): the camera riding behind the dog is on screen
-//     until the scene hands over to the second camera.
+//     until the scene hands over to the second camera, and is not left over
+//     play by a skip.
 #include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -190,4 +191,19 @@ TEST_F(SceneView, TheDogSceneOpensOnTheCameraRidingBehindTheDog) {
             EXPECT_TRUE(inView(*seen, dog.transform().position() + glm::vec3(0, 0.4f, 0))) << "at " << t << " s";
         }
     }
+}
+
+// The riding camera leaves the dog (and the cut scene) at 2.8 s: a skip
+// before the scene's own switch must not leave it over play.
+TEST_F(SceneView, ASkipAfterTheRidingCameraLetGoLeavesItOffInPlay) {
+    open(15);
+    runTo(3.5);
+    GameObject* riding = world->find("Camera1");
+    ASSERT_NE(riding, nullptr);
+    ASSERT_EQ(riding->transform().parent(), nullptr) << "still on the dog";
+    GameManager::instance->skip();
+    // Past the scene's own "OnCamera" (4.5 scaled seconds in), at scale 1 now.
+    runTo(4.6);
+    EXPECT_FALSE(riding->activeInHierarchy());
+    EXPECT_NE(nameOf(onScreen(*world)), "Camera1");
 }

@@ -251,6 +251,9 @@ def scene_croco(lv, frm, p, **_):
     return [comp("CrocoAccidentScene", **fields)], children, views
 
 
+DOG_ON_CAMERA = 4.5  # DogAccidentScene's "OnCamera": Camera1 off, Cam2 on
+
+
 def scene_dog(lv, frm, p, **_):
     dog_path = along(frm, [(-8, 26), (8, 26)])
     car_path = along(frm, [(0.5, -36), (0.5, 24)])
@@ -259,7 +262,10 @@ def scene_dog(lv, frm, p, **_):
     # switches it off for Cam2 at "OnCamera".
     dog_cam = camera("Camera1", (-2.5, 1.6, -3.0), (0, 0, 0), active=True)
     dog_cam["rotation"] = [10, 40, 0]
-    dog_cam["components"].append(comp("DogCam", target=j(p, "Dog")))
+    # DogCam lets go of the camera into the scene's root at 2.8 s, out of
+    # the cut scene: after a skip before "OnCamera" it would stay on over
+    # play, so it also switches itself off when "OnCamera" is due.
+    dog_cam["components"] += [comp("DogCam", target=j(p, "Dog")), comp("OffThis", time=DOG_ON_CAMERA)]
     children = [
         animal("Dog", "dog", dog_path[0], frm.yaw(90), animator=True, children=[dog_cam], components=[
             comp("DogAccident"), comp("NavAgent", enabled=False, speed=1.5), mover(j(p, "DogPath"), 1.2)]),
