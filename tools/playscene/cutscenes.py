@@ -113,9 +113,9 @@ def look(eye, target):
     return (pitch, yaw_toward((eye[0], eye[2]), (target[0], target[2])), 0)
 
 
-def camera(name, eye, target, active=False, children=()):
+def camera(name, eye, target, active=False, children=(), depth=CAMERA_DEPTH):
     return obj(name, eye, look(eye, target), active=active, children=children, components=[
-        comp("Camera", fieldOfView=CAMERA_FOV, nearClipPlane=0.3, farClipPlane=400, depth=CAMERA_DEPTH),
+        comp("Camera", fieldOfView=CAMERA_FOV, nearClipPlane=0.3, farClipPlane=400, depth=depth),
         comp("camera_quality_set")])
 
 

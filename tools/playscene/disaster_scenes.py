@@ -21,10 +21,10 @@ The scenes (CITY_DISASTERS in levels.py names them per level):
 """
 
 from . import people, props
-from .cutscenes import (CALL_KEY, actor, answer, blast, call_fields, call_people, camera, event, frame_of, j,
-                        message, mover, path, people_camera, police_car, source, sparks)
+from .cutscenes import (CALL_KEY, CAMERA_DEPTH, actor, answer, blast, call_fields, call_people, camera, event,
+                        frame_of, j, message, mover, path, people_camera, police_car, source, sparks)
 from .hud import BLUE, GREEN, RED, WHITE, call, fill, node, place, show, tap_button
-from .parts import EFFECTS, PROPS, VEHICLES, comp, mesh, obj
+from .parts import EFFECTS, PROPS, VEHICLES, comp, mesh, obj, yaw_toward
 from .jungle_scenes import blood, effects, muzzle_flash, person
 
 CALL_CANVAS_ORDER = 5
@@ -153,6 +153,9 @@ def scene_shooting(lv, frm, p):
     police, doctor, spots = call_people(lv, frm, p)
     gun_at = frm.at(-6, 14)
     spot = frm.at(-4, 9)
+    car_at = frm.at(1.5, 4)
+    # From his place the gunman faces the car he fires on.
+    aim = yaw_toward((spot[0], spot[2]), (car_at[0], car_at[2]))
     gunman = actor("Gunman", gun_at, frm.yaw(200), "#222222", trousers="#111111")
     gunman["children"] += [
         obj("Barrel", (0.3, 1.45, 0.8)),
@@ -163,8 +166,15 @@ def scene_shooting(lv, frm, p):
                  coneAngle=20, radius=0.02, seed=29, playOnAwake=False),
             comp("MeshRenderer", material="FireGlow")])]
     car_path = [frm.at(2.5, -70), frm.at(2.5, -12)]
-    targets = [frm.at(-5, 10, 1.5), frm.at(0, 0, 1), frm.at(-4, 9, 1.5), frm.at(2.5, -12, 1), frm.at(0, 0, 0.5)]
-    effect_cam = camera("EffectCam", frm.at(10, -16, 3), targets[0], active=True)
+    # The effect camera comes up the street (CameraEffect: 15 m toward the
+    # crossing, where the car and the people are), stands while the gunman
+    # takes his place, closes in on him while he fires to stop 8 m short,
+    # then turns to the police car's arrival and to the shot car. It keeps
+    # to the road, clear of the park trees beside it.
+    targets = [frm.at(2.5, 3, 1.2), frm.at(-4, 9, 1.5), frm.at(-4, 9, 1.5), frm.at(2.5, -12, 1), frm.at(1.5, 4, 0.8)]
+    # Both cameras are on from the start: the effect camera draws over the
+    # people camera until "OnPoliceMan" switches it off.
+    effect_cam = camera("EffectCam", frm.at(3, -28, 3.5), targets[0], active=True, depth=CAMERA_DEPTH + 1)
     effect_cam["components"].append(comp("CameraEffect", targets=[j(p, f"Look{i}") for i in range(5)]))
     civilians = []
     for i, (side, ahead, shirt, dead) in enumerate(((3, 4, "#e63946", True), (-2, 3, "#a8dadc", False),
@@ -180,11 +190,11 @@ def scene_shooting(lv, frm, p):
     children = [
         canvas, source("CallRingSound", "CallRing", volume=0.8),
         effect_cam, people_camera("PeopleCam", lv, spots, active=True),
-        gunman, obj("ShootPosition", spot, (0, frm.yaw(200), 0)),
+        gunman, obj("ShootPosition", spot, (0, aim, 0)),
         police_car("PoliceCar", car_path[0], frm.yaw(), active=False, components=[
             mover(j(p, "PoliceCarPath"), 9.0)]),
         path("PoliceCarPath", car_path),
-        props.car("Car", frm.at(1.5, 4), frm.yaw(10), "#2a9d8f"),
+        props.car("Car", car_at, frm.yaw(10), "#2a9d8f"),
         police, doctor,
         source("CarSound", "CarEngine", loop=True), source("Gunfire", "Bullets", loop=True),
         source("Siren", "PoliceSiren", loop=True),

@@ -252,13 +252,21 @@ def scene_croco(lv, frm, p, **_):
     return [comp("CrocoAccidentScene", **fields)], children, views
 
 
+DOG_ON_CAMERA = 4.5  # DogAccidentScene's "OnCamera": Camera1 off, Cam2 on
+
+
 def scene_dog(lv, frm, p, **_):
     dog_path = along(frm, [(-8, 26), (8, 26)])
     car_path = along(frm, [(0.5, -36), (0.5, 24)])
     cam2, look2 = aim(frm, (7, 32, 2.5), (0, 26, 0.3))
-    dog_cam = camera("Camera1", (-2.5, 1.6, -3.0), (0, 0, 0))
+    # The riding camera is the one on screen from the start: the scene
+    # switches it off for Cam2 at "OnCamera".
+    dog_cam = camera("Camera1", (-2.5, 1.6, -3.0), (0, 0, 0), active=True)
     dog_cam["rotation"] = [10, 40, 0]
-    dog_cam["components"].append(comp("DogCam", target=j(p, "Dog")))
+    # DogCam lets go of the camera into the scene's root at 2.8 s, out of
+    # the cut scene: after a skip before "OnCamera" it would stay on over
+    # play, so it also switches itself off when "OnCamera" is due.
+    dog_cam["components"] += [comp("DogCam", target=j(p, "Dog")), comp("OffThis", time=DOG_ON_CAMERA)]
     children = [
         animal("Dog", "dog", dog_path[0], frm.yaw(90), animator=True, children=[dog_cam], components=[
             comp("DogAccident"), comp("NavAgent", enabled=False, speed=1.5), mover(j(p, "DogPath"), 1.2)]),
@@ -361,18 +369,32 @@ def scene_hunter(lv, frm, p, **_):
     return [comp("AnimalShootScene", **fields)], children, views
 
 
+# The chase (GoToDestination): the gazelle runs at GAZELLE_SPEED and 1.5 faster
+# from 2.5 s; the tiger at TIGER_SPEED, 1.2 faster from 4.7 s and 1.6 more
+# from 6.9 s; it strikes at 10.4 s and the gazelle dies at 11.15 s. Started
+# this far apart, the tiger falls back while the gazelle speeds up, gains in
+# its last sprint and is on the gazelle's heels when it strikes; it stops
+# CATCH metres from where it runs (the gazelle, and the gazelle's body after).
+GAZELLE_START, GAZELLE_SPEED = 8.0, 6.0
+TIGER_START, TIGER_SPEED = -6.0, 7.0
+CATCH = 1.6
+# The gaps the chase goes through, from the start down to the catch.
+CHASE_GAPS = (1.5, 4.0, 9.0, 14.0)
+
+
 def scene_chase(lv, frm, p, roar=False, **_):
     points = along(frm, [(0, 22), (7, 50), (2, 95)])
     # The camera rides behind the tiger, keeping the gazelle in view.
     follow = camera("Cam", (2.0, 3.0, -7.0), (0, 0, 10), active=True)
     follow["components"].append(comp("TigerLionFightCam", camTarget=j(p, "Gazelle")))
     children = [
-        animal("Gazelle", "gazelle", frm.at(0, 8), frm.yaw(), clip="Run", components=[
-            comp("NavAgent", speed=6.0, angularSpeed=360, radius=0.5),
+        animal("Gazelle", "gazelle", frm.at(0, GAZELLE_START), frm.yaw(), clip="Run", components=[
+            comp("NavAgent", speed=GAZELLE_SPEED, angularSpeed=360, radius=0.5),
             comp("GoToDestination", destinationPoints=[j(p, f"GazellePoint{i}") for i in range(3)])]
                + trigger_body((1.0, 1.5, 1.4))),
-        animal("Tiger", "tiger", frm.at(0, -6), frm.yaw(), clip="Run", components=[
-            comp("NavAgent", speed=5.0, angularSpeed=360, radius=0.5, avoidOthers=False),
+        animal("Tiger", "tiger", frm.at(0, TIGER_START), frm.yaw(), clip="Run", components=[
+            comp("NavAgent", speed=TIGER_SPEED, angularSpeed=360, radius=0.5, avoidOthers=False,
+                 stoppingDistance=CATCH),
             comp("GoToDestination", destinationPoints=[j(p, "Gazelle")])], children=[follow]),
         destiny("Destiny0", points[0]), destiny("Destiny1", points[1]),
     ] + [obj(f"GazellePoint{i}", pt) for i, pt in enumerate(points)]
@@ -382,7 +404,8 @@ def scene_chase(lv, frm, p, roar=False, **_):
         components.append(comp("JungleCutSceneTwo", tigerAggressiveSound=j(p, "TigerAggressive"),
                                gamePlayMusicOne=music_of(lv)))
     ride = (follow["position"][0], follow["position"][2])
-    return components, children, chase_sights(along(frm, [(0, -6), (0, 8)]) + points, ride)
+    route = along(frm, [(0, TIGER_START), (0, GAZELLE_START)]) + points
+    return components, children, chase_sights(route, ride, gaps=CHASE_GAPS)
 
 
 def scene_dying(lv, frm, p, **_):
