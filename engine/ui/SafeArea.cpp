@@ -116,6 +116,11 @@ void SafeArea::resolve(World&, const glm::vec2& screen) {
         const Canvas* canvas = rootCanvasOf(e->gameObject());
         if (!canvas) continue;
         const float scale = canvas->scaleFor(screen);
+        if (blocked.empty()) {  // nothing covers the screen: nothing moves (and no rect is needed)
+            needs.push_back({e, scale, 0.0f});
+            if (!e->group.empty()) groupShifts_[e->group];
+            continue;
+        }
         const float margin = std::max(0.0f, e->margin) * scale;
         UIRect r = screenRectOf(e->gameObject(), screen);
         r.min -= margin;
