@@ -59,6 +59,9 @@ headless_row() {  # label, game seconds, command...
     done
     local med
     med=$(sort -g "$work/t" | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
+    # "-": the game time the run reports itself ("N s of game time").
+    [[ $game == - ]] && game=$(sed -n 's/.*; \([0-9.]*\) s of game time.*/\1/p' "$work/out" | tail -1)
+    [[ $label == *GAME* ]] && label=${label/GAME/$game}
     printf '%-58s %s s (%.0fx real time), peak %s MB\n' "$label" "$(stats <"$work/t")" \
         "$(echo "$game / $med" | bc -l)" "$(stats <"$work/m")"
 }
@@ -66,7 +69,8 @@ headless_row() {  # label, game seconds, command...
 echo "Hero Rescue performance, $(git -C "$root" rev-parse --short HEAD), $(nproc) cores, $(date -u +%Y-%m-%d)," \
     "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 headless_row "headless --scene 4 --seconds 180:" 180 "$bin" --headless --scene 4 --seconds 180 --data-dir DATA
-headless_row "headless --autoplay rescue (936 s of game time):" 936 "$bin" --headless --autoplay rescue --data-dir DATA
+headless_row "headless --autoplay rescue (GAME s of game time):" - "$bin" --headless --autoplay rescue --data-dir DATA
+headless_row "headless --autoplay stunt (GAME s of game time):" - "$bin" --headless --autoplay stunt --data-dir DATA
 
 # Windowed: frames per second, the first frame and peak memory, from the game's log.
 window_run() {  # scene, cores ("" = all), data dir; prints "fps first-frame-ms peak-MB"

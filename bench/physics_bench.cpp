@@ -1,6 +1,7 @@
 // One physics step of a busy level: 200 dynamic bodies (crates, balls and
 // capsules) dropping onto the ground among 50 trigger zones whose behaviours
-// hear every stay. Target: under 2 ms per step.
+// hear every stay. Target: under 2 ms per step. Also rays among many still
+// colliders, where the re-sync before a query has little or nothing to do.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -152,5 +153,79 @@ void BM_RaycastWithoutAutoSync(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RaycastWithoutAutoSync)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// A town's worth of still scenery: 2000 static boxes and 20 parked bodies,
+// nothing moving. A query has nothing to pick up before its ray.
+struct Town {
+    World world;
+    PhysicsWorld& physics = world.system<PhysicsWorld>();
+    Transform* sign = nullptr;
+
+    Town() {
+        world.time().fixedDeltaTime = kStep;
+        GameObject& ground = world.createObject("ground");
+        ground.transform().setPosition({0, -0.5f, 0});
+        ground.AddComponent<BoxCollider>()->size = {400, 1, 400};
+        for (int i = 0; i < 2000; ++i) {
+            GameObject& go = world.createObject("wall");
+            go.transform().setPosition({(i % 50) * 6.0f - 150.0f, 1.0f, (i / 50) * 6.0f - 120.0f});
+            go.AddComponent<BoxCollider>()->size = {2, 2, 2};
+        }
+        for (int i = 0; i < 20; ++i) {
+            GameObject& go = world.createObject("car");
+            go.transform().setPosition({i * 6.0f - 57.0f, 0.6f, 3.0f});
+            go.AddComponent<BoxCollider>()->size = {1.8f, 1.2f, 4};
+            go.AddComponent<Rigidbody>();
+        }
+        GameObject& post = world.createObject("sign");
+        post.transform().setPosition({0, 1, 200});
+        post.AddComponent<BoxCollider>();
+        sign = &post.transform();
+        for (int i = 0; i < 200; ++i) world.step(kStep);  // the cars come to rest
+    }
+};
+
+// Rays in a row with nothing moved or changed in between.
+void BM_RaycastStillTown(benchmark::State& state) {
+    Town town;
+    RaycastHit hit;
+    int n = 0;
+    for (auto _ : state) {
+        const float x = static_cast<float>(n++ % 40) - 20.0f;
+        benchmark::DoNotOptimize(town.physics.raycast({x, 10, 1}, {0, -1, 0}, 20, kAllLayers, hit));
+    }
+}
+BENCHMARK(BM_RaycastStillTown)->Unit(benchmark::kMicrosecond);
+
+// The same, with one static collider moved before each ray.
+void BM_RaycastTownOneMoved(benchmark::State& state) {
+    Town town;
+    RaycastHit hit;
+    int n = 0;
+    for (auto _ : state) {
+        const float x = static_cast<float>(n++ % 40) - 20.0f;
+        town.sign->setPosition({x, 1, 200});
+        benchmark::DoNotOptimize(town.physics.raycast({x, 10, 1}, {0, -1, 0}, 20, kAllLayers, hit));
+    }
+}
+BENCHMARK(BM_RaycastTownOneMoved)->Unit(benchmark::kMicrosecond);
+
+// The same, with one collider's size written before each ray.
+void BM_RaycastTownOneResized(benchmark::State& state) {
+    Town town;
+    auto* box = town.sign->gameObject().GetComponent<BoxCollider>();
+    RaycastHit hit;
+    int n = 0;
+    for (auto _ : state) {
+        const float x = static_cast<float>(n++ % 40) - 20.0f;
+        box->size = {1, 1 + (n % 2) * 0.5f, 1};
+        benchmark::DoNotOptimize(town.physics.raycast({x, 10, 1}, {0, -1, 0}, 20, kAllLayers, hit));
+    }
+}
+BENCHMARK(BM_RaycastTownOneResized)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -702,7 +702,7 @@ void World::tagsChanged() { tagIndex_.clear(); }
 void World::indexJoin(GameObject& go) {
     if (auto it = tagIndex_.find(go.tag_); it != tagIndex_.end()) it->second.push_back(&go);
     for (auto& [key, entry] : typeIndex_)
-        if (go.transform_ && entry.matches(*go.transform_)) entry.list.push_back(go.transform_);
+        if (entry.built && go.transform_ && entry.matches(*go.transform_)) entry.list.push_back(go.transform_);
 }
 
 void World::indexJoin(Component& c) {
@@ -710,7 +710,7 @@ void World::indexJoin(Component& c) {
     const bool newest = !objects_.empty() && objects_.back().get() == c.owner_;
     const std::size_t at = c.owner_->storeIndex_;
     for (auto& [key, entry] : typeIndex_) {
-        if (!entry.matches(c)) continue;
+        if (!entry.built || !entry.matches(c)) continue;
         if (newest) {
             entry.list.push_back(&c);
             continue;
@@ -733,7 +733,18 @@ void World::indexLeave(const std::vector<GameObject*>& gone) {
     if (scene == 0) return;
     if (scene > kFewObjects) {
         tagIndex_.clear();
-        typeIndex_.clear();
+        // The type lists are built again on their next look-up, all in one
+        // pass; the ones nobody looked up since the last time are dropped.
+        for (auto it = typeIndex_.begin(); it != typeIndex_.end();) {
+            if (!it->second.used) {
+                it = typeIndex_.erase(it);
+                continue;
+            }
+            it->second.list.clear();
+            it->second.built = false;
+            it->second.used = false;
+            ++it;
+        }
         return;
     }
     for (GameObject* go : gone) {
@@ -776,14 +787,24 @@ Component* World::firstAmongEarliest(std::type_index key, bool (*matches)(const 
 
 const std::vector<Component*>& World::componentIndex(std::type_index key, bool (*matches)(const Component&)) const {
     auto it = typeIndex_.find(key);
-    if (it != typeIndex_.end()) return it->second.list;
-    TypeList entry{matches, {}};
+    if (it == typeIndex_.end()) it = typeIndex_.emplace(key, TypeList{matches, {}}).first;
+    TypeList& wanted = it->second;
+    wanted.used = true;
+    if (wanted.built) return wanted.list;
+    // Every list still to build is built in this one walk over the scene.
+    std::vector<TypeList*> building;
+    for (auto& [k, entry] : typeIndex_)
+        if (!entry.built) building.push_back(&entry);
     for (const auto& go : objects_) {
         if (!go || go->destroyed()) continue;
-        for (const auto& c : go->components_)
-            if (!c->destroyed() && matches(*c)) entry.list.push_back(c.get());
+        for (const auto& c : go->components_) {
+            if (c->destroyed()) continue;
+            for (TypeList* entry : building)
+                if (entry->matches(*c)) entry->list.push_back(c.get());
+        }
     }
-    return typeIndex_.emplace(key, std::move(entry)).first->second.list;
+    for (TypeList* entry : building) entry->built = true;
+    return wanted.list;
 }
 
 }  // namespace engine

@@ -201,6 +201,8 @@ private:
     struct TypeList {
         bool (*matches)(const Component&);
         std::vector<Component*> list;
+        bool built = false;  // false: to be built, together with every other list to build
+        bool used = true;    // looked up since it was last dropped
     };
     mutable std::unordered_map<std::string, std::vector<GameObject*>, TextHash, std::equal_to<>> tagIndex_;
     mutable std::unordered_map<std::type_index, TypeList> typeIndex_;

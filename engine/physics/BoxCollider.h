@@ -6,7 +6,7 @@ namespace engine {
 
 class BoxCollider : public Collider {
 public:
-    glm::vec3 size{1.0f};
+    PhysicsField<glm::vec3> size{glm::vec3(1.0f)};
 
     ColliderShape shape() const override;
     bool shapeMatches(const ColliderShape& seen) const override;

@@ -13,7 +13,7 @@ ColliderShape CapsuleCollider::shape() const {
     s.center = shapecheck::position(center);
     s.radius = shapecheck::length(radius, 0.5f);
     s.height = shapecheck::finite(height) ? std::abs(height) : 2.0f;
-    s.axis = direction >= 0 && direction <= 2 ? direction : 1;
+    s.axis = direction >= 0 && direction <= 2 ? direction.value() : 1;
     return s;
 }
 

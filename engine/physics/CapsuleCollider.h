@@ -8,9 +8,9 @@ namespace engine {
 
 class CapsuleCollider : public Collider {
 public:
-    float radius = 0.5f;
-    float height = 2.0f;
-    int direction = 1;
+    PhysicsField<float> radius = 0.5f;
+    PhysicsField<float> height = 2.0f;
+    PhysicsField<int> direction = 1;
 
     ColliderShape shape() const override;
     std::vector<std::string> validate() const override;

@@ -8,8 +8,8 @@
 // stays where its transform puts it and follows the transform when game code
 // moves it (a zone placed by code, a part of a moving prop).
 //
-// Fields may be written directly; the physics picks changes up before its
-// next step or query. A subclass that overrides OnEnable or OnDisable calls
+// Fields may be written directly (each is assigned a whole value, see
+// PhysicsField.h); the physics picks changes up before its next step or query. A subclass that overrides OnEnable or OnDisable calls
 // the base version.
 #include <glm/glm.hpp>
 #include <string>
@@ -17,6 +17,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/PhysicsField.h"
 
 namespace engine {
 
@@ -26,8 +27,8 @@ struct ColliderSlot;
 
 class Collider : public Component {
 public:
-    bool isTrigger = false;
-    glm::vec3 center{0.0f};  // in the object's own frame; scaled with the object
+    PhysicsField<bool> isTrigger = false;
+    PhysicsField<glm::vec3> center{glm::vec3(0.0f)};  // in the object's own frame; scaled with the object
 
     // The body this collider moves with: the nearest Rigidbody on this object
     // or above it, or null for a static collider.

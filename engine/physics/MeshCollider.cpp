@@ -29,14 +29,14 @@ std::string triangleProblem(const std::vector<glm::vec3>& vertices, const std::v
 void MeshCollider::setMesh(std::vector<glm::vec3> newVertices, std::vector<int> newIndices) {
     vertices = std::move(newVertices);
     indices = std::move(newIndices);
-    ++revision_;
+    meshChanged();
 }
 
 void MeshCollider::setPrimitive(std::string name) {
     mesh = std::move(name);
-    vertices.clear();
-    indices.clear();
-    ++revision_;
+    vertices = std::vector<glm::vec3>();
+    indices = std::vector<int>();
+    meshChanged();
 }
 
 bool MeshCollider::customMeshUsable() const {
@@ -56,10 +56,10 @@ ColliderShape MeshCollider::shape() const {
     s.center = shapecheck::position(center);
     s.convex = convex;
     s.meshRevision = revision_;
-    const std::vector<glm::vec3>* v = &vertices;
-    const std::vector<int>* i = &indices;
+    const std::vector<glm::vec3>* v = &vertices.value();
+    const std::vector<int>* i = &indices.value();
     if (vertices.empty()) {
-        const MeshData* primitive = primitiveMesh(mesh);
+        const MeshData* primitive = primitiveMesh(mesh.value());
         if (!primitive) return s;  // nothing to build; validate() says why
         v = &primitive->vertices;
         i = &primitive->indices;
@@ -84,9 +84,9 @@ std::vector<std::string> MeshCollider::validate() const {
         problems.push_back(
             "mesh: no mesh is given (name a primitive \"box\", \"ramp\" or \"plane\", or give vertices and indices); "
             "the collider is left out");
-    } else if (!primitiveMesh(mesh)) {
+    } else if (!primitiveMesh(mesh.value())) {
         problems.push_back(
-            fmt::format("mesh: unknown primitive \"{}\" (one of: box, ramp, plane); the collider is left out", mesh));
+            fmt::format("mesh: unknown primitive \"{}\" (one of: box, ramp, plane); the collider is left out", mesh.value()));
     }
     return problems;
 }

@@ -6,7 +6,7 @@
 // A mesh is hollow: a trigger made of it reports only while surfaces cross.
 // `convex` uses the hull of the points instead, which is solid. A mesh
 // collider that belongs to a Rigidbody is always used as its hull.
-// After changing vertex values in place, call meshChanged().
+// meshChanged() has the physics build the mesh anew at its next step or query.
 #include <cstdint>
 
 #include "engine/physics/Collider.h"
@@ -15,14 +15,17 @@ namespace engine {
 
 class MeshCollider : public Collider {
 public:
-    std::string mesh;
-    std::vector<glm::vec3> vertices;
-    std::vector<int> indices;
-    bool convex = false;
+    PhysicsField<std::string> mesh;
+    PhysicsField<std::vector<glm::vec3>> vertices;
+    PhysicsField<std::vector<int>> indices;
+    PhysicsField<bool> convex = false;
 
     void setMesh(std::vector<glm::vec3> newVertices, std::vector<int> newIndices);
     void setPrimitive(std::string name);
-    void meshChanged() { ++revision_; }
+    void meshChanged() {
+        ++revision_;
+        physicsfield::noteWrite();
+    }
 
     ColliderShape shape() const override;
     std::vector<std::string> validate() const override;

@@ -113,6 +113,7 @@ void PhysicsScene::addCollider(Collider& c) {
     s.serial = nextSerial_++;
     c.slot_ = &s;
     colliders_.push_back(std::move(owned));
+    membersChanged_ = true;
     s.seenVersion = c.transform().version();
     BodySlot* owner = ownerFor(c.transform());
     buildShape(s, owner != nullptr);
@@ -123,6 +124,7 @@ void PhysicsScene::removeCollider(Collider& c) {
     ColliderSlot* s = c.slot_;
     if (!s || s->leaving) return;
     s->leaving = true;
+    membersChanged_ = true;
     // The exits go out while the collider is still whole and in place.
     contacts_.colliderLeaving(c, quiet_);
     detach(*s);
@@ -246,9 +248,9 @@ void PhysicsScene::addBody(Rigidbody& rb) {
     b.seenVersion = b.transform->version();
 
     report(b, rb, rb.validate());
-    b.mass = usableMass(rb.mass_) ? rb.mass_ : 1.0f;
-    b.drag = usableDrag(rb.drag_) ? rb.drag_ : 0.0f;
-    b.angularDrag = usableDrag(rb.angularDrag_) ? rb.angularDrag_ : 0.05f;
+    b.mass = usableMass(rb.mass_) ? rb.mass_.value() : 1.0f;
+    b.drag = usableDrag(rb.drag_) ? rb.drag_.value() : 0.0f;
+    b.angularDrag = usableDrag(rb.angularDrag_) ? rb.angularDrag_.value() : 0.05f;
     b.useGravity = rb.useGravity_;
     b.kinematic = rb.isKinematic_;
     b.constraints = rb.constraints_ & RigidbodyConstraints::FreezeAll;
@@ -264,6 +266,7 @@ void PhysicsScene::addBody(Rigidbody& rb) {
 
     rb.slot_ = &b;
     bodies_.push_back(std::move(owned));
+    membersChanged_ = true;
 
     // Colliders already in place on this object or below now belong to it.
     for (Collider* c2 : rb.gameObject().GetComponentsInChildren<Collider>()) {
@@ -282,6 +285,7 @@ void PhysicsScene::removeBody(Rigidbody& rb) {
     BodySlot* b = rb.slot_;
     if (!b) return;
     rb.slot_ = nullptr;
+    membersChanged_ = true;
     removeFromWorld(*b);
     b->solids.clear();
     b->triggers.clear();
@@ -394,7 +398,7 @@ void PhysicsScene::applySettings(BodySlot& b) {
         updateMass(b);
         addToWorld(b);
     }
-    const float mass = usableMass(rb.mass_) ? rb.mass_ : b.mass;
+    const float mass = usableMass(rb.mass_) ? rb.mass_.value() : b.mass;
     if (mass != b.mass) {
         b.mass = mass;
         updateMass(b);
@@ -421,10 +425,21 @@ void PhysicsScene::applySettings(BodySlot& b) {
 // ------------------------------------------------------------ stepping
 
 void PhysicsScene::sync() {
+    // A transform's version moves only with the global count (or when its
+    // object is new, which came with a registration), and a collider's shape
+    // and a body's settings only with a watched field's write.
+    const std::uint64_t transforms = Transform::changeCount();
+    const std::uint64_t fields = physicsfield::writeCount;
+    const bool fieldsChanged = membersChanged_ || fields != syncedFields_;
+    if (!fieldsChanged && transforms == syncedTransforms_) return;
+    syncedTransforms_ = transforms;
+    syncedFields_ = fields;
+    membersChanged_ = false;
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         ColliderSlot& s = *colliders_[i];
         const std::uint64_t v = s.transform->version();
         const bool moved = v != s.seenVersion;
+        if (!moved && !fieldsChanged) continue;
         s.seenVersion = v;
         BodySlot* owner = s.owner;
         if (moved) owner = ownerFor(*s.transform);
@@ -438,7 +453,7 @@ void PhysicsScene::sync() {
     }
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         BodySlot& b = *bodies_[i];
-        applySettings(b);
+        if (fieldsChanged) applySettings(b);
         const std::uint64_t v = b.transform->version();
         if (v != b.seenVersion) {
             b.seenVersion = v;

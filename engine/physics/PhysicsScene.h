@@ -97,7 +97,9 @@ public:
     static Rigidbody* nearestRegisteredBody(const Transform& t);
 
     // Picks up what game code changed: registrations are already in; this
-    // handles moved transforms, changed fields and reparenting.
+    // handles moved transforms, changed fields and reparenting. Returns at
+    // once when no transform and no collider or body field has changed and
+    // nothing was registered or removed since the last time.
     void sync();
     void step(float dt);
     // Bodies: apply the Rigidbody's fields to Bullet now.
@@ -155,6 +157,11 @@ private:
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
     std::uint64_t nextSerial_ = 1;
     bool quiet_ = false;
+    // What the last sync saw: the change counts of transforms and of watched
+    // fields, and whether a collider or body came or went since.
+    std::uint64_t syncedTransforms_ = 0;
+    std::uint64_t syncedFields_ = 0;
+    bool membersChanged_ = true;
 };
 
 // Pose helpers.

@@ -67,11 +67,12 @@ public:
 
     // Brings the physics up to date with what game code changed (moved
     // transforms, written fields). Every step does it first, and so does
-    // every query while autoSyncTransforms is on (the default). A query then
-    // costs a look at every collider and body (about 10 us for 250 colliders
-    // and 200 bodies, against 1.3 us for the ray itself): code that
-    // casts many rays in a row without moving anything in between may turn
-    // it off and call syncTransforms() once before them.
+    // every query while autoSyncTransforms is on (the default). With nothing
+    // moved, written, added or removed since the last one it costs nothing;
+    // after a move it looks at every collider's transform (about 5 us for
+    // 2000 colliders), after a field write at every collider's fields (about
+    // 15 us for 2000). Code that casts many rays while it moves things in
+    // between may turn it off and call syncTransforms() once before them.
     void syncTransforms();
     bool autoSyncTransforms() const;
     void setAutoSyncTransforms(bool on);

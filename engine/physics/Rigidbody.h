@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/physics/PhysicsField.h"
 
 namespace engine {
 
@@ -95,12 +96,13 @@ public:
 private:
     friend class PhysicsScene;
     friend struct RigidbodyFields;
-    float mass_ = 1.0f;
-    float drag_ = 0.0f;
-    float angularDrag_ = 0.05f;
-    bool useGravity_ = true;
-    bool isKinematic_ = false;
-    int constraints_ = RigidbodyConstraints::None;
+    // Watched, since scene files and scripts write them by name.
+    PhysicsField<float> mass_ = 1.0f;
+    PhysicsField<float> drag_ = 0.0f;
+    PhysicsField<float> angularDrag_ = 0.05f;
+    PhysicsField<bool> useGravity_ = true;
+    PhysicsField<bool> isKinematic_ = false;
+    PhysicsField<int> constraints_ = RigidbodyConstraints::None;
     BodySlot* slot_ = nullptr;
 };
 

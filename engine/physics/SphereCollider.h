@@ -7,7 +7,7 @@ namespace engine {
 
 class SphereCollider : public Collider {
 public:
-    float radius = 0.5f;
+    PhysicsField<float> radius = 0.5f;
 
     ColliderShape shape() const override;
     std::vector<std::string> validate() const override;

@@ -54,6 +54,18 @@ struct VectorTraits<std::vector<T, A>> : std::true_type {
 template <typename T>
 constexpr bool codecHasRefs();
 
+// Watched fields (wrappers that count writes, such as PhysicsField) are read
+// and written as the value they hold.
+template <typename T, typename = void>
+struct IsWatchedField : std::false_type {};
+template <typename T>
+struct IsWatchedField<T, std::void_t<typename T::WatchedValue>> : std::true_type {};
+
+template <typename T>
+struct IsRecordType
+    : std::bool_constant<std::is_class_v<T> && !HandleTraits<T>::value && !VectorTraits<T>::value &&
+                         !IsWatchedField<T>::value> {};
+
 template <>
 struct FieldCodec<int> {
     static std::string label() { return "an integer"; }
@@ -304,9 +316,22 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
+template <typename T>
+struct FieldCodec<T, std::enable_if_t<IsWatchedField<T>::value>> {
+    using Value = typename T::WatchedValue;
+    static std::string label() { return FieldCodec<Value>::label(); }
+    static bool load(T& out, const json& v, LoadContext& ctx) {
+        Value value = out.value();
+        const bool ok = FieldCodec<Value>::load(value, v, ctx);
+        out = std::move(value);  // what was read, as a plain field would keep it
+        return ok;
+    }
+    static json save(const T& v) { return FieldCodec<Value>::save(v.value()); }
+};
+
 // Records: plain structs registered with HR_RECORD, read as JSON objects.
 template <typename T>
-struct FieldCodec<T, std::enable_if_t<std::is_class_v<T> && !HandleTraits<T>::value && !VectorTraits<T>::value>> {
+struct FieldCodec<T, std::enable_if_t<IsRecordType<T>::value>> {
     static std::string label() { return "a record"; }
     static bool load(T& out, const json& v, LoadContext& ctx);
     static json save(const T& v);
@@ -329,17 +354,17 @@ json saveRecordFields(const TypeInfo& type, const void* self);
 void remapRecordFields(const TypeInfo& type, void* self, const RefRemap& map);
 
 template <typename T>
-bool FieldCodec<T, std::enable_if_t<std::is_class_v<T> && !HandleTraits<T>::value && !VectorTraits<T>::value>>::load(
+bool FieldCodec<T, std::enable_if_t<IsRecordType<T>::value>>::load(
     T& out, const json& v, LoadContext& ctx) {
     return loadRecordFields(typeInfoOf<T>(), &out, v, ctx);
 }
 template <typename T>
-json FieldCodec<T, std::enable_if_t<std::is_class_v<T> && !HandleTraits<T>::value && !VectorTraits<T>::value>>::save(
+json FieldCodec<T, std::enable_if_t<IsRecordType<T>::value>>::save(
     const T& v) {
     return saveRecordFields(typeInfoOf<T>(), &v);
 }
 template <typename T>
-void FieldCodec<T, std::enable_if_t<std::is_class_v<T> && !HandleTraits<T>::value && !VectorTraits<T>::value>>::remap(
+void FieldCodec<T, std::enable_if_t<IsRecordType<T>::value>>::remap(
     T& v, const RefRemap& map) {
     remapRecordFields(typeInfoOf<T>(), &v, map);
 }

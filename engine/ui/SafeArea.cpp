@@ -1,6 +1,8 @@
 #include "engine/ui/SafeArea.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Reflect.h"
@@ -109,15 +111,40 @@ void SafeArea::resolve(World&, const glm::vec2& screen) {
         float pixels;  // the move it needs on its own
     };
     std::vector<Need> needs;
+    // The topmost canvas at or above each transform met, looked up once per
+    // transform: the elements share most of their ancestors.
+    std::unordered_map<const Transform*, const Canvas*> rootCanvas;
+    const auto rootCanvasAt = [&](const Transform& start) {
+        std::vector<const Transform*> unknown;
+        const Canvas* above = nullptr;
+        for (const Transform* t = &start; t; t = t->parent()) {
+            if (auto it = rootCanvas.find(t); it != rootCanvas.end()) {
+                above = it->second;
+                break;
+            }
+            unknown.push_back(t);
+        }
+        // Down from the highest unknown one: a canvas there is the root unless one sits above it.
+        for (auto it = unknown.rbegin(); it != unknown.rend(); ++it) {
+            if (!above) above = (*it)->gameObject().GetComponent<Canvas>();
+            rootCanvas.emplace(*it, above);
+        }
+        return above;
+    };
     for (const auto& h : elements_) h->offset = glm::vec2(0.0f);
     for (const auto& h : elements_) {
         SafeAreaShift* e = h.get();
         if (!e->isActiveAndEnabled()) continue;
-        const Canvas* canvas = rootCanvasOf(e->gameObject());
+        const Canvas* canvas = rootCanvasAt(e->transform());
         if (!canvas) continue;
         const float scale = canvas->scaleFor(screen);
+        if (blocked.empty()) {  // nothing covers the screen: nothing moves (and no rect is needed)
+            needs.push_back({e, scale, 0.0f});
+            if (!e->group.empty()) groupShifts_[e->group];
+            continue;
+        }
         const float margin = std::max(0.0f, e->margin) * scale;
-        UIRect r = screenRectOf(e->gameObject(), screen);
+        UIRect r = screenRectOf(e->gameObject(), *canvas, screen);
         r.min -= margin;
         r.max += margin;
         const glm::vec2 unit = unitOf(e->direction);

@@ -49,7 +49,11 @@ Canvas* rootCanvasOf(const GameObject& object) {
 
 UIRect screenRectOf(const GameObject& object, const glm::vec2& screen) {
     const Canvas* canvas = rootCanvasOf(object);
-    if (!canvas) return {};
+    return canvas ? screenRectOf(object, *canvas, screen) : UIRect{};
+}
+
+UIRect screenRectOf(const GameObject& object, const Canvas& root, const glm::vec2& screen) {
+    const Canvas* canvas = &root;
     // The chain from the canvas's object down to this one.
     std::vector<const GameObject*> chain;
     for (const Transform* t = &object.transform(); t; t = t->parent()) {

@@ -34,6 +34,8 @@ Canvas* rootCanvasOf(const GameObject& object);
 // An element's screen rectangle on a screen of `screen` pixels; an empty
 // rectangle at the origin when the object is under no canvas.
 UIRect screenRectOf(const GameObject& object, const glm::vec2& screen);
+// The same, with the root canvas already known (rootCanvasOf(object)).
+UIRect screenRectOf(const GameObject& object, const Canvas& canvas, const glm::vec2& screen);
 
 struct UIElementRect {
     GameObject* object = nullptr;

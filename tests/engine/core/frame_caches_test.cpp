@@ -241,4 +241,23 @@ TEST(LookUps, FindObjectOfTypeInALargeSceneBeforeAndAfterTheIndex) {
     EXPECT_EQ(world.findObjectOfType<Walker>(), runner);
 }
 
+// A large unload drops the type lists; they are built again together on the
+// next look-up of any of them, and what joins in between is in them once.
+TEST(LookUps, TypeListsAfterALargeUnloadHoldEachComponentOnce) {
+    World world;
+    GameObject& crowd = world.createObject("crowd");
+    for (int i = 0; i < 20; ++i) world.createObject("member", &crowd.transform());
+    crowd.transform().GetChild(0)->gameObject().AddComponent<Walker>();
+    crowd.transform().GetChild(1)->gameObject().AddComponent<Runner>();
+    ASSERT_EQ(world.findObjectsOfType<Walker>().size(), 2u);
+    ASSERT_EQ(world.findObjectsOfType<Runner>().size(), 1u);
+    world.destroyImmediate(crowd);  // more than a few objects at once
+
+    Walker* early = world.createObject("early").AddComponent<Walker>();  // joins while the lists wait
+    EXPECT_TRUE(world.findObjectsOfType<Runner>().empty()) << "builds the walkers' list too";
+    Runner* late = world.createObject("late").AddComponent<Runner>();
+    EXPECT_EQ(world.findObjectsOfType<Walker>(), (std::vector<Walker*>{early, late}));
+    EXPECT_EQ(world.findObjectsOfType<Runner>(), (std::vector<Runner*>{late}));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/platform/Log.h"
+#include "engine/reflect/LoadContext.h"
 #include "engine/reflect/Reflect.h"
 #include "physics_fixture.h"
 
@@ -344,4 +345,20 @@ TEST_F(PhysicsBodyTest, SolidPairsReportCollisionsOnlyWhenADynamicBodyTakesPart)
         DestroyImmediate(mover);
         DestroyImmediate(other);
     }
+}
+
+// Settings written by name (a script, a scene file's values) are private
+// fields that no setter saw: the next step still applies them.
+TEST_F(PhysicsBodyTest, SettingsWrittenByNameTakeEffectAtTheNextStep) {
+    Rigidbody& rb = dynamicBox("crate", {0, 10, 0});
+    steps(10);
+    ASSERT_LT(rb.velocity().y, -0.5f);
+    SimpleLoadContext ctx;
+    typeInfoOf<Rigidbody>().findField("isKinematic")->load(static_cast<Component*>(&rb), true, ctx);
+    ASSERT_TRUE(ctx.errors.empty());
+    const float height = rb.transform().position().y;
+    steps(10);
+    EXPECT_TRUE(rb.isKinematic());
+    EXPECT_EQ(rb.velocity(), glm::vec3(0.0f)) << "switched to kinematic: from rest";
+    EXPECT_FLOAT_EQ(rb.transform().position().y, height) << "gravity no longer moves it";
 }

@@ -77,6 +77,72 @@ TEST_F(PhysicsQueryTest, RaysSeeWhatGameCodeChangedBeforeAnyStep) {
     EXPECT_NEAR(hit.distance, 0.5f, 1e-3f);
 }
 
+// Between two rays only one field is written, nothing moves and nothing comes
+// or goes: the second ray must still see the change.
+TEST_F(PhysicsQueryTest, RaysSeeAFieldWrittenAloneBetweenThem) {
+    SimpleLoadContext ctx;
+    struct Case {
+        const char* what;
+        std::function<Collider*(GameObject&)> make;  // a collider at z = 5 that the ray from the origin hits
+        std::function<void(Collider&)> change;
+        float distance;  // where the ray along +z hits after the change (-1: no hit)
+    };
+    const std::vector<Case> cases = {
+        {"box size assigned", [](GameObject& go) { return go.AddComponent<BoxCollider>(); },
+         [](Collider& c) { static_cast<BoxCollider&>(c).size = {1, 1, 5}; }, 2.5f},
+        {"box center moved in place", [](GameObject& go) { return go.AddComponent<BoxCollider>(); },
+         [](Collider& c) { c.center += glm::vec3(0, 0, -2); }, 2.5f},
+        {"sphere radius scaled", [](GameObject& go) { return go.AddComponent<SphereCollider>(); },
+         [](Collider& c) { static_cast<SphereCollider&>(c).radius *= 4.0f; }, 3.0f},
+        {"capsule turned along the ray",
+         [](GameObject& go) {
+             auto* cap = go.AddComponent<CapsuleCollider>();
+             cap->height = 4.0f;
+             return cap;
+         },
+         [](Collider& c) { static_cast<CapsuleCollider&>(c).direction = 2; }, 3.0f},
+        {"made a trigger", [](GameObject& go) { return go.AddComponent<BoxCollider>(); },
+         [](Collider& c) { c.isTrigger = true; }, -1.0f},
+        {"mesh given triangles",
+         [](GameObject& go) {
+             auto* m = go.AddComponent<MeshCollider>();
+             m->mesh = "box";
+             return m;
+         },
+         [](Collider& c) {
+             auto& m = static_cast<MeshCollider&>(c);
+             m.vertices = std::vector<glm::vec3>{{-2, -2, -1}, {2, -2, -1}, {0, 2, -1}};
+             m.indices = std::vector<int>{0, 1, 2};
+         },
+         4.0f},
+        {"size written by name, as scripts and scene files do",
+         [](GameObject& go) { return go.AddComponent<BoxCollider>(); },
+         [&](Collider& c) {
+             typeInfoOf<BoxCollider>().findField("size")->load(static_cast<Component*>(&c),
+                                                                nlohmann::json::array({1, 1, 7}), ctx);
+         },
+         1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& go = world.createObject(c.what);
+        go.transform().setPosition({0, 0, 5});
+        Collider* collider = c.make(go);
+        RaycastHit hit;
+        ASSERT_TRUE(physics.raycast({0, 0, 0}, {0, 0, 1}, 100, kAllLayers, hit));
+        ASSERT_TRUE(physics.raycast({0, 0, 0}, {0, 0, 1}, 100, kAllLayers, hit));  // nothing to pick up now
+        c.change(*collider);
+        if (c.distance < 0.0f) {
+            EXPECT_FALSE(physics.raycast({0, 0, 0}, {0, 0, 1}, 100, kAllLayers, hit));
+        } else {
+            ASSERT_TRUE(physics.raycast({0, 0, 0}, {0, 0, 1}, 100, kAllLayers, hit));
+            EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+        }
+        world.destroyImmediate(go);
+    }
+    EXPECT_TRUE(ctx.errors.empty());
+}
+
 TEST_F(PhysicsQueryTest, ARayNamesTheChildColliderOfABodyAndSkipsChildrenOnMaskedLayers) {
     GameObject& truck = world.createObject("truck");
     truck.transform().setPosition({0, 0, 10});
