@@ -71,10 +71,14 @@ struct StuntWorld : PlayWorld {
         car.AddComponent<Rigidbody>()->setMass(1000.0f);
         car.AddComponent<BoxCollider>();
         auto* controller = car.AddComponent<VehicleController>();
-        controller->wheels = {VehicleWheel{.position = {-0.8f, 0.3f, 1.2f}, .steer = true},
-                              VehicleWheel{.position = {0.8f, 0.3f, 1.2f}, .steer = true},
-                              VehicleWheel{.position = {-0.8f, 0.3f, -1.2f}},
-                              VehicleWheel{.position = {0.8f, 0.3f, -1.2f}}};
+        auto wheel = [](glm::vec3 at, bool steer) {
+            VehicleWheel w;
+            w.position = at;
+            w.steer = steer;
+            return w;
+        };
+        controller->wheels = {wheel({-0.8f, 0.3f, 1.2f}, true), wheel({0.8f, 0.3f, 1.2f}, true),
+                              wheel({-0.8f, 0.3f, -1.2f}, false), wheel({0.8f, 0.3f, -1.2f}, false)};
         controller->canControl = false;
         shown("All Audio Sources", &car.transform());
         car.AddComponent<AllAudioSources>();
