@@ -98,7 +98,9 @@ bool readableTypeField(const std::string& word) {
 std::string normaliseExpectField(ScriptCommand& c) {
     if (c.args.size() >= 3 && readableTypeField(c.args[1])) return {};
     if (c.args.size() >= 2 && c.args.size() <= 3 && readableTypeField(c.args[0])) {
-        c.args.insert(c.args.begin(), "@" + c.args[0].substr(0, c.args[0].find('.')));
+        std::string path(1, '@');
+        path += c.args[0].substr(0, c.args[0].find('.'));
+        c.args.insert(c.args.begin(), std::move(path));
         return {};
     }
     if (c.args.size() < 2) return "missing arguments";

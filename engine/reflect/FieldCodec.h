@@ -300,7 +300,10 @@ struct FieldCodec<std::vector<T>> {
         out.resize(v.size());  // sized once, so deferred references keep their place
         bool ok = true;
         for (std::size_t i = 0; i < v.size(); ++i) {
-            PrefixedContext indexed(ctx, "[" + std::to_string(i) + "]");
+            std::string where(1, '[');  // built by appends: GCC 12 misreads "[" + std::string
+            where += std::to_string(i);
+            where += ']';
+            PrefixedContext indexed(ctx, where);
             ok = FieldCodec<T>::load(out[i], v[i], indexed) && ok;
         }
         return ok;

@@ -86,7 +86,7 @@ void LoadingDelay::finish() {
     once = true;
     gameObject().SetActive(false);
     if (Image* bar = SliderBar.get()) bar->setFillAmount(0.0f);
-    if (Text* text = loadingText.get()) text->text = "0";
+    if (Text* text = loadingText.get()) text->text.assign(1, '0');
     Loading_Time = kLaterSpeed;
 }
 
