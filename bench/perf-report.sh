@@ -73,13 +73,14 @@ headless_row "headless --autoplay rescue (GAME s of game time):" - "$bin" --head
 headless_row "headless --autoplay stunt (GAME s of game time):" - "$bin" --headless --autoplay stunt --data-dir DATA
 
 # Windowed: frames per second, the first frame and peak memory, from the game's log.
-window_run() {  # scene, cores ("" = all), data dir; prints "fps first-frame-ms peak-MB"
+window_run() {  # scene, cores ("" = all), data dir, extra options...; prints "fps first-frame-ms peak-MB"
     local scene=$1 cores=$2 data=$3
+    shift 3
     local pin=()
     [[ -n $cores ]] && pin=(taskset -c "$cores" env LP_NUM_THREADS=2)
     rm -f "$data/log.txt" "$work/cpu"
     xvfb-run -a -s "-screen 0 1280x720x24" "${pin[@]}" /usr/bin/time -f '%U %S' -o "$work/cpu" "$bin" \
-        --scene "$scene" --seconds 4.5 --size 1280x720 --windowed --no-vsync --data-dir "$data" >/dev/null 2>&1 || true
+        --scene "$scene" --seconds 4.5 --size 1280x720 --windowed --no-vsync --data-dir "$data" "$@" >/dev/null 2>&1 || true
     local fps first mb frames cpu
     fps=$(sed -n 's/.*frames per second from 1 s after the first frame: \([0-9.]*\).*/\1/p' "$data/log.txt" | tail -1)
     first=$(sed -n 's/.*first frame drawn \([0-9]*\) ms after start.*/\1/p' "$data/log.txt" | tail -1)
@@ -98,7 +99,9 @@ if command -v xvfb-run >/dev/null; then
         : >"$work/c"
         for _ in $(seq "$wruns"); do
             mkdir -p "$work/w"
-            read -r fps _ mb cpu < <(window_run 4 "$pinned" "$work/w")
+            # The play scene itself, not the app-open test ad over it (its panel
+            # hides most of the world and would flatter the rate).
+            read -r fps _ mb cpu < <(window_run 4 "$pinned" "$work/w" --set ads.fill.app_open=never)
             echo "$fps" >>"$work/f"
             echo "$mb" >>"$work/m"
             echo "$cpu" >>"$work/c"
