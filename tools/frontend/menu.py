@@ -110,7 +110,7 @@ def star_row():
     thank the player."""
     stars = []
     for i in range(5):
-        stars.append(ui.button("Star%d" % i, place((0, 0.5), (150 + i * 72, 0), (62, 62)), None, "#ffffff33",
+        stars.append(ui.button("Star%d" % i, place((0, 0.5), (150 + i * 72, 0), (62, 62)), None, "#ffffff55",
                                [ui.call(STAR_ROW, "ActivateStars", i, component="MainMenuScript")], sprite=ui.BADGE,
                                children=[ui.picture("Filled", place(CENTER, (0, 0), (50, 50)), ui.GOLD, ui.BADGE,
                                                     active=False)]))
@@ -120,7 +120,7 @@ def star_row():
             "EmptyStars": [STAR_ROW + "/Star%d" % i for i in range(5)],
             "FilledStars": [STAR_ROW + "/Star%d/Filled" % i for i in range(5)],
             "submitButton": STAR_ROW + "/SubmitButton", "ThanksText": STAR_ROW + "/ThanksText"}}], [
-        ui.text("Label", place((0, 0.5), (14, 0), (130, 60), (0, 0.5)), "RATE US", 28, ui.GOLD, "MiddleLeft"),
+        ui.text("Label", place((0, 0.5), (14, 0), (130, 60), (0, 0.5)), "LIKE IT?", 28, ui.GOLD, "MiddleLeft"),
     ] + stars + [
         ui.button("SubmitButton", place((1, 0.5), (-12, 0), (136, 60), (1, 0.5)), "SUBMIT", ui.GREEN,
                   [ui.call(H, "RateUs"), ui.call(STAR_ROW, "OnReset", component="MainMenuScript")], size=26,
