@@ -2,7 +2,6 @@
 #include "engine/io/ContentNote.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <chrono>
 #include <cstdint>
@@ -248,14 +247,10 @@ public:
         for (auto& t : threads_) t.join();
     }
 
-    // `first`: ahead of everything waiting (what the loader waits on next).
-    void post(std::function<void()> job, bool first = false) {
+    void post(std::function<void()> job) {
         {
             std::lock_guard lock(mutex_);
-            if (first)
-                jobs_.push_front(std::move(job));
-            else
-                jobs_.push_back(std::move(job));
+            jobs_.push_back(std::move(job));
             if (threads_.size() < kThreads && jobs_.size() > idle_) threads_.emplace_back([this] { work(); });
         }
         wake_.notify_one();
@@ -345,171 +340,6 @@ public:
 private:
     std::unordered_map<std::string, std::future<ParsedFile>> pending_;
 };
-
-// ------------------------------------------------------------ scene text in parts
-
-// The places of the list under `key` in the object `text` holds (a scene
-// file's "objects", an object's "children"): each element's text, and the
-// text with the list left empty. Nothing when the text isn't plainly one
-// object with one such list (it is parsed whole then, and its faults told as
-// they are).
-struct ListParts {
-    std::string rest;
-    std::vector<std::string_view> elements;
-};
-
-std::optional<ListParts> splitList(std::string_view text, std::string_view key) {
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    int depth = 0;
-    std::size_t listOpen = 0, listClose = 0, elementStart = 0;
-    bool inList = false, afterKey = false, found = false;
-    std::string_view lastString;
-    std::vector<std::string_view> elements;
-    // The characters that matter here; the scan skips every other one.
-    static constexpr auto kSpecial = [] {
-        std::array<bool, 256> t{};
-        for (unsigned char c : std::string_view("\"/{}[],:")) t[c] = true;
-        return t;
-    }();
-    static constexpr auto kInString = [] {
-        std::array<bool, 256> t{};
-        t[static_cast<unsigned char>('"')] = t[static_cast<unsigned char>('\\')] = true;
-        return t;
-    }();
-    while (i < n) {
-        if (!(depth == 1 && afterKey))
-            while (i < n && !kSpecial[static_cast<unsigned char>(text[i])]) ++i;
-        if (i >= n) break;
-        const char c = text[i];
-        if (c == '"') {
-            const std::size_t start = ++i;
-            while (true) {
-                while (i < n && !kInString[static_cast<unsigned char>(text[i])]) ++i;
-                if (i >= n || text[i] == '"') break;
-                i += 2;  // an escaped character
-            }
-            if (i >= n) return std::nullopt;
-            lastString = text.substr(start, i - start);
-            ++i;
-            continue;
-        }
-        if (c == '/' && i + 1 < n && text[i + 1] == '/') {
-            const std::size_t end = text.find('\n', i);
-            i = end == std::string_view::npos ? n : end;
-            continue;
-        }
-        if (c == '/' && i + 1 < n && text[i + 1] == '*') {
-            const std::size_t end = text.find("*/", i + 2);
-            if (end == std::string_view::npos) return std::nullopt;
-            i = end + 2;
-            continue;
-        }
-        if (c == ':' && depth == 1) {
-            if (lastString == key) {
-                if (found) return std::nullopt;  // a second list: let the parser say what it makes of it
-                afterKey = true;
-            }
-        } else if (c == '{' || c == '[') {
-            if (depth == 1 && afterKey) {
-                if (c != '[') return std::nullopt;
-                inList = found = true;
-                afterKey = false;
-                listOpen = i;
-                elementStart = i + 1;
-            }
-            ++depth;
-        } else if (c == '}' || c == ']') {
-            --depth;
-            if (depth < 0) return std::nullopt;
-            if (depth == 1 && inList) {
-                elements.push_back(text.substr(elementStart, i - elementStart));
-                inList = false;
-                listClose = i;
-            }
-        } else if (c == ',' && depth == 2 && inList) {
-            elements.push_back(text.substr(elementStart, i - elementStart));
-            elementStart = i + 1;
-        } else if (depth == 1 && afterKey && !std::isspace(static_cast<unsigned char>(c))) {
-            return std::nullopt;
-        }
-        ++i;
-    }
-    if (!found || inList || depth != 0) return std::nullopt;
-    ListParts parts;
-    // An empty list is one element of white space: no parts to parse.
-    if (elements.size() == 1 && elements[0].find_first_not_of(" \t\r\n") == std::string_view::npos) elements.clear();
-    parts.elements = std::move(elements);
-    parts.rest.reserve(n - (listClose - listOpen) + 1);
-    parts.rest.append(text.substr(0, listOpen + 1));
-    parts.rest.append(text.substr(listClose));
-    return parts;
-}
-
-std::optional<json> parseWhole(std::string_view text, int maxDepth) {
-    JsonParseOptions options;
-    options.maxDepth = maxDepth;
-    std::string problem;
-    return parseJsonText(text, problem, options);
-}
-
-// The value of `text`, an object whose list under `key` holds most of it,
-// parsed in parts: the list's elements side by side on the load workers, the
-// largest of them here, split again by its "children" when it is large.
-// Nothing on any fault (the caller parses the text whole to tell it).
-std::optional<json> parseInParts(std::string_view text, std::string_view key, int maxDepth, std::size_t splitFrom) {
-    std::optional<ListParts> parts;
-    if (text.size() >= splitFrom) parts = splitList(text, key);
-    if (!parts || parts->elements.size() < 2) return parseWhole(text, maxDepth);
-
-    const int inner = maxDepth - 2;  // each element sits two levels down
-    const auto& elements = parts->elements;
-    const std::size_t largest = static_cast<std::size_t>(
-        std::max_element(elements.begin(), elements.end(),
-                         [](std::string_view a, std::string_view b) { return a.size() < b.size(); }) -
-        elements.begin());
-    // This thread takes the largest and every fourth of the others; the
-    // workers never split further, so none waits on another.
-    const auto here = [&](std::size_t k) { return k == largest || k % 4 == 0; };
-    std::vector<std::future<std::optional<json>>> pieces(elements.size());
-    for (std::size_t k = elements.size(); k-- > 0;) {
-        if (here(k)) continue;
-        auto task = std::make_shared<std::packaged_task<std::optional<json>()>>(
-            [element = elements[k], inner] { return parseWhole(element, inner); });
-        pieces[k] = task->get_future();
-        LoadWorkers::shared().post([task] { (*task)(); }, true);
-    }
-    std::optional<json> root = parseWhole(parts->rest, maxDepth);
-    bool whole = root && root->is_object() && root->contains(key) && (*root)[std::string(key)].is_array();
-    std::vector<std::optional<json>> mine(elements.size());
-    for (std::size_t k = 0; k < elements.size(); ++k)
-        if (here(k)) mine[k] = parseInParts(elements[k], "children", inner, k == largest ? splitFrom : SIZE_MAX);
-    json list = json::array();
-    auto& values = list.get_ref<json::array_t&>();
-    values.reserve(elements.size());
-    for (std::size_t k = 0; k < elements.size(); ++k) {
-        std::optional<json> v = here(k) ? std::move(mine[k]) : LoadWorkers::shared().wait(pieces[k]);
-        if (!v) whole = false;
-        if (whole) values.push_back(std::move(*v));
-    }
-    if (!whole) return std::nullopt;
-    (*root)[std::string(key)] = std::move(list);
-    return root;
-}
-
-// A scene file's JSON as parseJson gives it; a large file is parsed in
-// parts side by side. Any fault, and the whole text is parsed again in one
-// piece, so faults read the same either way.
-bool parseSceneJson(std::string_view text, const std::string& label, json& out, std::vector<std::string>& faults) {
-    constexpr std::size_t kSplitFrom = 64 * 1024;  // smaller texts aren't worth the threads
-    if (text.size() >= kSplitFrom) {
-        if (std::optional<json> parsed = parseInParts(text, "objects", kMaxSceneDepth, kSplitFrom)) {
-            out = std::move(*parsed);
-            return true;
-        }
-    }
-    return parseJson(text, label, out, faults);
-}
 
 struct Deferred {
     std::string where;
@@ -1147,7 +977,7 @@ LoadReport Session::loadScene(std::string_view text, const std::string& label) {
     try {
         readAhead(templateNamesIn(text));
         json j;
-        if (parseSceneJson(text, label, j, faults)) {
+        if (parseJson(text, label, j, faults)) {
             if (!j.is_object()) {
                 fault(label + ": expected {\"objects\": [...]}, got " + describeJson(j));
             } else {

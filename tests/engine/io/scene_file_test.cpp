@@ -456,18 +456,18 @@ TEST_F(SceneFileTest, DamagedTextNeverCrashesTheLoader) {
         }
 }
 
-// A large scene file is parsed in parts, its objects side by side: what it
-// builds and the faults it is refused with must not show that.
+// A large scene file (800 objects, one of them with 600 children): what it
+// builds and the faults it is refused with read as for a small one.
 TEST_F(SceneFileTest, ALargeFileBuildsAndFailsAsASmallOneDoes) {
-    // Labels full of the characters that end parts, and comments between the objects.
+    // Labels full of JSON's own characters, and comments between the objects.
     auto crane = [](int i) {
         return "{\"name\": \"Crane" + std::to_string(i) +
                "\", \"components\": [{\"type\": \"Crane\", \"fields\": {\"count\": " + std::to_string(i) +
                ", \"label\": \"a [list], {an: object} and \\\"quotes\\\" // " + std::to_string(i) +
                "\", \"target\": \"Crane" + std::to_string((i + 1) % 800) + "\"}}]}";
     };
-    // Object 0 is a yard of 600 parts on a line each, large enough to be
-    // split again; `brokenPart` stands in for part 300.
+    // Object 0 is a yard of 600 parts on a line each; `brokenPart` stands
+    // in for part 300.
     auto large = [&](const std::string& broken, const std::string& brokenPart = "") {
         std::string text = "// ] the objects: [\n{\"note\": \"objects\", \"objects\": [\n";
         for (int i = 0; i < 800; ++i) {
