@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBinding.h"
 #include "game/rescue/GameManager.h"
+#include "content/rescue_level_start.h"
 
 #include <gtest/gtest.h>
 
@@ -60,16 +61,8 @@ struct OpeningScene : ::testing::TestWithParam<Opening> {
     void SetUp() override {
         const int n = GetParam().levelCount;
         PlayerPrefs::use(prefs.get());
-        PlayerPrefs::SetInt("Mode", n >= 10 ? 2 : 1);
-        PlayerPrefs::SetInt(n >= 10 ? "CurrentLevel2" : "CurrentLevel", n % 10);
-        PlayerPrefs::SetInt(n >= 10 ? "LevelLock2" : "LevelLock", n % 10);
-        const LoadReport r = SceneManager::loadNow(4);
-        ASSERT_TRUE(r.ok) << r.text();
-        world->step(kDt);
-        world->step(kDt);
+        ASSERT_TRUE(startRescueLevel(*world, n, kDt));
         game = GameManager::instance.get();
-        ASSERT_NE(game, nullptr);
-        ASSERT_EQ(game->LevelCount, n);
     }
     void TearDown() override {
         world.reset();

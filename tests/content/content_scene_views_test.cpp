@@ -16,6 +16,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "game/rescue/GameManager.h"
 #include "packages/nav/NavAgent.h"
+#include "content/rescue_level_start.h"
 
 #include <gtest/gtest.h>
 
@@ -43,15 +44,7 @@ struct SceneView : ::testing::Test {
     // starts at once) and notes the scaled time the scene started at.
     void open(int n) {
         PlayerPrefs::use(prefs.get());
-        PlayerPrefs::SetInt("Mode", n >= 10 ? 2 : 1);
-        PlayerPrefs::SetInt(n >= 10 ? "CurrentLevel2" : "CurrentLevel", n % 10);
-        PlayerPrefs::SetInt(n >= 10 ? "LevelLock2" : "LevelLock", n % 10);
-        const LoadReport r = SceneManager::loadNow(4);
-        ASSERT_TRUE(r.ok) << r.text();
-        world->step(kDt);
-        world->step(kDt);
-        ASSERT_NE(GameManager::instance.get(), nullptr);
-        ASSERT_EQ(GameManager::instance->LevelCount, n);
+        ASSERT_TRUE(startRescueLevel(*world, n, kDt));
         start = world->time().time - 2 * kDt * Time::timeScale();
     }
     void TearDown() override {
