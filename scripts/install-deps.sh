@@ -11,7 +11,7 @@ packages=(
   build-essential cmake git pkg-config
   libbullet-dev nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev
   libsdl2-dev libepoxy-dev libstb-dev fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libjemalloc-dev
   libgl1-mesa-dri xvfb xauth
   python3
 )

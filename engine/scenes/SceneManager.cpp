@@ -3,12 +3,9 @@
 #include <chrono>
 #include <vector>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "engine/core/World.h"
 #include "engine/io/ContentPaths.h"
+#include "engine/platform/FreedMemory.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -21,6 +18,7 @@ struct SceneState : WorldSystem {
     SceneRef active;
     // The scene file's own templates; released when the scene is replaced.
     std::vector<Handle<GameObject>> localTemplates;
+    bool pagesReleased = false;
 };
 
 std::string faultCount(std::size_t n) { return std::to_string(n) + (n == 1 ? " fault" : " faults"); }
@@ -41,12 +39,14 @@ LoadReport load(World& world, const SceneEntry& entry) {
     state.localTemplates = report.localTemplates;
     state.active = {entry.index, entry.name};
     world.commitStaged();
-#if defined(__GLIBC__)
     // Reading the files freed far more than the scene keeps (parsed text on
-    // the loader's threads, the scene left behind): give those pages back
-    // before the first frame builds its buffers, or they stay resident.
-    malloc_trim(0);
-#endif
+    // the loader's threads): after the first load, give those pages back
+    // before the first frame builds its buffers, or they stay resident. Later
+    // loads leave them to the allocator, which reuses them for the next load.
+    if (!state.pagesReleased) {
+        releaseFreedMemory();
+        state.pagesReleased = true;
+    }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     Log::infof("scene \"{}\" loaded in {:.1f} ms", entry.name, ms);
     return report;
