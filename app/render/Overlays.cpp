@@ -32,7 +32,7 @@ OverlayLayout GameOverlays::layout(engine::World& world, const glm::vec2& screen
         map && map->shown() && &map->gameObject().world() == &world)
     {
         glm::vec2 shift(0.0f);
-        if (const auto* area = world.findSystem<engine::SafeArea>(); area && !map->safeAreaGroup.empty())
+        if (auto* area = world.findSystem<engine::SafeArea>(); area && !map->safeAreaGroup.empty())
             shift = area->groupShift(map->safeAreaGroup);
         out.minimap = layoutMinimap(*map, map->markersInView(), screen, shift);
     }

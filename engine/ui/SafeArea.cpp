@@ -23,11 +23,20 @@ HR_REGISTER_TYPE(SafeAreaShift, [](auto& t) {
     t.field("margin", &SafeAreaShift::margin);
 });
 
-void SafeAreaShift::OnEnable() { world().system<SafeArea>().add(*this); }
+void SafeAreaShift::OnEnable() {
+    area_ = &world().system<SafeArea>();
+    area_->add(*this);
+}
 
 void SafeAreaShift::OnDisable() {
     offset = glm::vec2(0.0f);
+    area_ = nullptr;
     if (SafeArea* area = world().findSystem<SafeArea>()) area->remove(*this);
+}
+
+glm::vec2 SafeAreaShift::offsetNow() const {
+    if (area_) area_->resolveIfDue();
+    return offset;
 }
 
 bool rectsOverlap(const UIRect& a, const UIRect& b) {
@@ -101,7 +110,12 @@ void SafeArea::remove(SafeAreaShift& element) {
     std::erase_if(elements_, [&](const Handle<SafeAreaShift>& h) { return !h || h.get() == &element; });
 }
 
+void SafeArea::resolveIfDue() {
+    if (due_) resolve(world_, currentScreenSize());
+}
+
 void SafeArea::resolve(World&, const glm::vec2& screen) {
+    due_ = false;  // before the rects below read the shifts
     std::erase_if(elements_, [](const Handle<SafeAreaShift>& h) { return !h; });
     groupShifts_.clear();
     const std::vector<UIRect> blocked = covers(screen);
@@ -173,11 +187,12 @@ void SafeArea::resolve(World&, const glm::vec2& screen) {
     }
 }
 
-glm::vec2 SafeArea::groupShift(const std::string& group) const {
+glm::vec2 SafeArea::groupShift(const std::string& group) {
+    resolveIfDue();
     auto it = groupShifts_.find(group);
     return it == groupShifts_.end() ? glm::vec2(0.0f) : it->second;
 }
 
-void SafeArea::afterLateUpdate(World& world) { resolve(world, currentScreenSize()); }
+void SafeArea::afterLateUpdate(World&) { due_ = true; }
 
 }  // namespace engine

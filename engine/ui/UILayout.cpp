@@ -68,7 +68,7 @@ UIRect screenRectOf(const GameObject& object, const Canvas& root, const glm::vec
         const glm::vec3 s = (*it)->transform().localScale();
         const UISpace parent = space;
         space = childSpace(parent, n.rect, {s.x, s.y});
-        if (n.shift) space.offset += parent.scale * n.shift->offset;
+        if (n.shift) space.offset += parent.scale * n.shift->offsetNow();
     }
     return space.screenRect();
 }

@@ -60,7 +60,7 @@ void visitUINode(GameObject& go, const UISpace& parent, Visit& visit) {
     scanUIComponents(n);
     const glm::vec3 s = go.transform().localScale();
     n.space = childSpace(parent, n.rect, {s.x, s.y});
-    if (n.shift) n.space.offset += parent.scale * n.shift->offset;
+    if (n.shift) n.space.offset += parent.scale * n.shift->offsetNow();
     visit(n);
     for (Transform* child : go.transform().children()) {
         GameObject& cg = child->gameObject();
@@ -75,7 +75,7 @@ bool testUINodeTopDown(GameObject& go, const UISpace& parent, Test& test) {
     scanUIComponents(n);
     const glm::vec3 s = go.transform().localScale();
     n.space = childSpace(parent, n.rect, {s.x, s.y});
-    if (n.shift) n.space.offset += parent.scale * n.shift->offset;
+    if (n.shift) n.space.offset += parent.scale * n.shift->offsetNow();
     const auto& children = go.transform().children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         GameObject& cg = (*it)->gameObject();
