@@ -138,7 +138,7 @@ void ContactTracker::touch(ColliderSlot& a, ColliderSlot& b, bool trigger, const
 
 void ContactTracker::findTriggerPairs(PhysicsScene& scene) {
     btDiscreteDynamicsWorld& world = scene.bullet();
-    Candidates candidates;
+    std::vector<const btCollisionObject*> candidates;
     std::vector<ColliderSlot*> found;
     for (const auto& owned : scene.colliders()) {
         ColliderSlot& t = *owned;
@@ -148,11 +148,9 @@ void ContactTracker::findTriggerPairs(PhysicsScene& scene) {
         const btTransform& pose = self->getWorldTransform();
         btVector3 lo, hi;
         shape->getAabb(pose, lo, hi);
-        candidates.self = self;
-        candidates.objects.clear();
-        world.getBroadphase()->aabbTest(lo, hi, candidates);
+        candidatesFor(scene, t, lo, hi, candidates);
         found.clear();
-        for (const btCollisionObject* o : candidates.objects) {
+        for (const btCollisionObject* o : candidates) {
             if (hasMesh(shape) || hasMesh(o->getCollisionShape())) {
                 MeshOverlaps overlaps(scene, self);
                 world.contactPairTest(const_cast<btCollisionObject*>(self), const_cast<btCollisionObject*>(o),
@@ -184,9 +182,56 @@ void ContactTracker::findTriggerPairs(PhysicsScene& scene) {
         for (ColliderSlot* other : found)
             if (other != &t && !PhysicsScene::sameOwner(t, *other)) touch(t, *other, true, nullptr);
     }
-    // Pairs no longer near each other are forgotten.
+    // Pairs no longer near each other are forgotten, and triggers gone or moving.
     for (auto it = touchMemo_.begin(); it != touchMemo_.end();)
         it = it->second.usedIn == step_ ? std::next(it) : touchMemo_.erase(it);
+    for (auto it = fixedNear_.begin(); it != fixedNear_.end();)
+        it = it->second.usedIn == step_ ? std::next(it) : fixedNear_.erase(it);
+}
+
+void ContactTracker::candidatesFor(PhysicsScene& scene, const ColliderSlot& t, const btVector3& lo,
+                                   const btVector3& hi, std::vector<const btCollisionObject*>& out) {
+    const btCollisionObject* self = t.object.get();
+    out.clear();
+    if (t.owner) {  // a trigger riding on a body: ask the broadphase
+        Candidates all;
+        all.self = self;
+        scene.bullet().getBroadphase()->aabbTest(lo, hi, all);
+        out = std::move(all.objects);
+        return;
+    }
+    // The fixed objects near it change only when they or the trigger do.
+    auto [it, fresh] = fixedNear_.try_emplace(self);
+    FixedNear& near = it->second;
+    near.usedIn = step_;
+    if (fresh || near.fixedVersion != scene.fixedVersion() || near.lo != lo || near.hi != hi) {
+        Candidates all;
+        all.self = self;
+        scene.bullet().getBroadphase()->aabbTest(lo, hi, all);
+        near.objects.clear();
+        for (const btCollisionObject* o : all.objects) {
+            const auto* slot = static_cast<const PhysicsSlot*>(o->getUserPointer());
+            const bool fixed = slot && slot->kind == PhysicsSlot::Kind::Collider &&
+                               !static_cast<const ColliderSlot*>(slot)->owner;
+            if (fixed) near.objects.push_back(o);
+        }
+        near.lo = lo;
+        near.hi = hi;
+        near.fixedVersion = scene.fixedVersion();
+    }
+    out = near.objects;
+    // The bodies, and the triggers they carry, by their bounds where they are now.
+    const auto consider = [&](const btCollisionObject* o) {
+        if (!o->getBroadphaseHandle() || !o->getCollisionShape() || o == self) return;
+        btVector3 olo, ohi;
+        o->getCollisionShape()->getAabb(o->getWorldTransform(), olo, ohi);
+        if (aabbsMeet(lo, hi, olo, ohi)) out.push_back(o);
+    };
+    for (const auto& b : scene.bodies()) {
+        if (b->body && b->inWorld) consider(b->body.get());
+        for (const ColliderSlot* carried : b->triggers)
+            if (carried->object) consider(carried->object.get());
+    }
 }
 
 bool ContactTracker::convexTouching(const btCollisionObject* self, const btConvexShape* a, const btTransform& ta,

@@ -92,6 +92,20 @@ private:
         std::uint64_t usedIn;
     };
     std::unordered_map<MemoKey, Memo, MemoKeyHash> touchMemo_;
+    // The objects a trigger standing still can meet: what the broadphase gave
+    // among the fixed objects (static colliders and triggers of no body) last
+    // time, kept while the trigger's bounds and the fixed objects are as they
+    // were; the bodies and their triggers are looked at every step.
+    struct FixedNear {
+        btVector3 lo, hi;
+        std::uint64_t fixedVersion;
+        std::vector<const btCollisionObject*> objects;
+        std::uint64_t usedIn;
+    };
+    std::unordered_map<const btCollisionObject*, FixedNear> fixedNear_;
+    // Fills `out` with the objects whose bounds meet the trigger's.
+    void candidatesFor(PhysicsScene& scene, const ColliderSlot& t, const btVector3& lo, const btVector3& hi,
+                       std::vector<const btCollisionObject*>& out);
     std::vector<Event> events_;
     std::uint64_t step_ = 0;
     std::uint64_t nextSerial_ = 1;

@@ -154,6 +154,7 @@ bool PhysicsScene::shapeOutdated(const ColliderSlot& s, bool moved) const {
 
 void PhysicsScene::detach(ColliderSlot& s) {
     if (s.object) {
+        if (!s.owner) ++fixedVersion_;
         world_->removeCollisionObject(s.object.get());
         s.object.reset();
     }
@@ -195,7 +196,10 @@ void PhysicsScene::attach(ColliderSlot& s, BodySlot* owner) {
         s.object->forceActivationState(DISABLE_DEACTIVATION);
     else
         s.object->setActivationState(ISLAND_SLEEPING);
-    if (owner) owner->triggers.push_back(&s);
+    if (owner)
+        owner->triggers.push_back(&s);
+    else
+        ++fixedVersion_;
 }
 
 btTransform PhysicsScene::colliderWorldPose(const ColliderSlot& s) const {
@@ -213,6 +217,7 @@ void PhysicsScene::placeCollider(ColliderSlot& s) {
     if (s.object) {
         s.object->setWorldTransform(colliderWorldPose(s));
         world_->updateSingleAabb(s.object.get());
+        if (!s.owner) ++fixedVersion_;
         return;
     }
     BodySlot* b = s.owner;

@@ -125,6 +125,9 @@ public:
     const std::vector<std::unique_ptr<ColliderSlot>>& colliders() const { return colliders_; }
     const std::vector<std::unique_ptr<BodySlot>>& bodies() const { return bodies_; }
     ContactTracker& contacts() { return contacts_; }
+    // Counts every change to the fixed objects (static colliders and triggers
+    // of no body): one added, removed, moved or rebuilt.
+    std::uint64_t fixedVersion() const { return fixedVersion_; }
 
 private:
     BodySlot* ownerFor(const Transform& t) const;
@@ -156,6 +159,7 @@ private:
     ContactTracker contacts_;
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
     std::uint64_t nextSerial_ = 1;
+    std::uint64_t fixedVersion_ = 0;
     bool quiet_ = false;
     // What the last sync saw: the change counts of transforms and of watched
     // fields, and whether a collider or body came or went since.

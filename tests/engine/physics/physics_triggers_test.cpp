@@ -301,3 +301,25 @@ TEST_F(PhysicsTriggerTest, AStillPairIsTestedAgainWhenEitherShapeGrowsOrMoves) {
     steps();
     EXPECT_EQ(take(), (Lines{"zone enter crate", "crate enter zone"}));
 }
+
+// A zone standing still keeps what the broadphase found near it; the fixed
+// colliders made, moved and removed around it afterwards must still count.
+TEST_F(PhysicsTriggerTest, AStillZoneSeesFixedCollidersMadeMovedAndRemovedAfterItSettled) {
+    zone("zone", {0, 0, 0});
+    GameObject& far = box("far", {9, 0, 0});
+    far.AddComponent<ContactLog>();
+    steps(3);
+    EXPECT_TRUE(take().empty());
+    GameObject& made = box("made", {0.5f, 0, 0});
+    made.AddComponent<ContactLog>();
+    steps();
+    EXPECT_EQ(take(), (Lines{"zone enter made", "made enter zone"})) << "made inside";
+    far.transform().setPosition({-0.5f, 0, 0});
+    steps();
+    EXPECT_EQ(take(), (Lines{"zone enter far", "far enter zone", "zone stay made", "made stay zone"}))
+        << "moved inside";
+    DestroyImmediate(made);
+    EXPECT_EQ(take(), (Lines{"zone exit made"}));
+    steps();
+    EXPECT_EQ(take(), (Lines{"zone stay far", "far stay zone"})) << "removed";
+}
