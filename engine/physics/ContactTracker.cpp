@@ -140,9 +140,8 @@ void ContactTracker::findTriggerPairs(PhysicsScene& scene) {
     btDiscreteDynamicsWorld& world = scene.bullet();
     std::vector<const btCollisionObject*> candidates;
     std::vector<ColliderSlot*> found;
-    for (const auto& owned : scene.colliders()) {
-        ColliderSlot& t = *owned;
-        if (!t.trigger || !t.object) continue;
+    for (ColliderSlot* trigger : scene.triggerObjects()) {
+        ColliderSlot& t = *trigger;
         const btCollisionObject* self = t.object.get();
         const btCollisionShape* shape = self->getCollisionShape();
         const btTransform& pose = self->getWorldTransform();

@@ -71,6 +71,7 @@ PhysicsScene::~PhysicsScene() {
         if (b->inWorld) world_->removeRigidBody(b->body.get());
     for (auto& b : bodies_) b->body->setCollisionShape(nullptr);
     bodies_.clear();
+    triggerObjects_.clear();
     colliders_.clear();
 }
 
@@ -155,6 +156,7 @@ bool PhysicsScene::shapeOutdated(const ColliderSlot& s, bool moved) const {
 void PhysicsScene::detach(ColliderSlot& s) {
     if (s.object) {
         if (!s.owner) ++fixedVersion_;
+        std::erase(triggerObjects_, &s);
         world_->removeCollisionObject(s.object.get());
         s.object.reset();
     }
@@ -192,10 +194,14 @@ void PhysicsScene::attach(ColliderSlot& s, BodySlot* owner) {
     // A static solid need not be looked at again unless it moves. A trigger
     // stays awake: Bullet makes no contacts between two sleeping objects,
     // and a sleeping body in a zone must still be found.
-    if (s.trigger)
+    if (s.trigger) {
         s.object->forceActivationState(DISABLE_DEACTIVATION);
-    else
+        const auto later = std::find_if(triggerObjects_.begin(), triggerObjects_.end(),
+                                        [&](const ColliderSlot* t) { return t->serial > s.serial; });
+        triggerObjects_.insert(later, &s);
+    } else {
         s.object->setActivationState(ISLAND_SLEEPING);
+    }
     if (owner)
         owner->triggers.push_back(&s);
     else

@@ -125,6 +125,8 @@ public:
     const std::vector<std::unique_ptr<ColliderSlot>>& colliders() const { return colliders_; }
     const std::vector<std::unique_ptr<BodySlot>>& bodies() const { return bodies_; }
     ContactTracker& contacts() { return contacts_; }
+    // The triggers with a Bullet object of their own, in registration order.
+    const std::vector<ColliderSlot*>& triggerObjects() const { return triggerObjects_; }
     // Counts every change to the fixed objects (static colliders and triggers
     // of no body): one added, removed, moved or rebuilt.
     std::uint64_t fixedVersion() const { return fixedVersion_; }
@@ -156,6 +158,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::vector<std::unique_ptr<BodySlot>> bodies_;
     std::vector<std::unique_ptr<ColliderSlot>> colliders_;
+    std::vector<ColliderSlot*> triggerObjects_;
     ContactTracker contacts_;
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
     std::uint64_t nextSerial_ = 1;
