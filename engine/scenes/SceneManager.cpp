@@ -1,6 +1,7 @@
 #include "engine/scenes/SceneManager.h"
 
 #include <chrono>
+#include <future>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -18,7 +19,7 @@ struct SceneState : WorldSystem {
     SceneRef active;
     // The scene file's own templates; released when the scene is replaced.
     std::vector<Handle<GameObject>> localTemplates;
-    bool pagesReleased = false;
+    std::future<void> pagesReleased;  // waited for when the world goes
 };
 
 std::string faultCount(std::size_t n) { return std::to_string(n) + (n == 1 ? " fault" : " faults"); }
@@ -41,12 +42,9 @@ LoadReport load(World& world, const SceneEntry& entry) {
     world.commitStaged();
     // Reading the files freed far more than the scene keeps (parsed text on
     // the loader's threads): after the first load, give those pages back
-    // before the first frame builds its buffers, or they stay resident. Later
-    // loads leave them to the allocator, which reuses them for the next load.
-    if (!state.pagesReleased) {
-        releaseFreedMemory();
-        state.pagesReleased = true;
-    }
+    // while the first frames are made, or they stay resident. Later loads
+    // leave them to the allocator, which reuses them for the next load.
+    if (!state.pagesReleased.valid()) state.pagesReleased = std::async(std::launch::async, releaseFreedMemory);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     Log::infof("scene \"{}\" loaded in {:.1f} ms", entry.name, ms);
     return report;
