@@ -108,6 +108,8 @@ struct RescuePlayScene : ::testing::Test {
         game = manager->GetComponent<GameManager>();
         ASSERT_NE(game, nullptr);
         ASSERT_EQ(game->_ambulanceLevels.size(), static_cast<std::size_t>(kLevels));
+        // Every level's content, as the controller builds in the one it plays.
+        for (int level = 0; level < kLevels; ++level) ASSERT_TRUE(game->buildInLevel(level)) << "level " << level;
     }
     void TearDown() override {
         world.reset();
