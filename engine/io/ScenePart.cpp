@@ -31,7 +31,10 @@ LoadReport ScenePart::buildIn() {
     SceneFileLoader loader(gameObject().world(), ContentPaths::root());
     LoadReport report = loader.buildPart(*this);
     for (const auto& f : report.faults) Log::error(f);
-    if (!report.ok) Log::errorf("scene part \"{}\" refused: {}", gameObject().path(), report.faults.size() == 1 ? "1 fault" : std::to_string(report.faults.size()) + " faults");
+    if (!report.ok) {
+        const std::size_t n = report.faults.size();
+        Log::errorf("scene part \"{}\" refused: {} {}", gameObject().path(), n, n == 1 ? "fault" : "faults");
+    }
     return report;
 }
 
