@@ -13,7 +13,8 @@ tools/gen_city_backdrop.py (run that first when the city changes).
 
 What the scene holds: the city and the jungle on one ground, the robot, the
 ambulance parked at the hospital, the flying ambulance, the 20 rescue levels
-(tools/playscene/levels.py) with the level controller's entries, the level
+(tools/playscene/levels.py, each level's content in content/levels/LevelNN.json,
+built in when it is played) with the level controller's entries, the level
 music, checkpoints on the main roads, the vehicles parked in the city that
 the player can take over, the cameras, the sounds the rescue steps play, the
 controllers (GameManager, Ui_Handler, CheckForMode, FlyingCarController) and
@@ -188,6 +189,17 @@ inline constexpr float kCity1RobotSpotZ = {z!r}f;
     write_text(path, text)
 
 
+def level_part(root):
+    """A level's group kept in a file of its own: the placeholder left in the
+    scene (the group without its children, with a ScenePart naming the file),
+    the file and its content."""
+    name = root["name"]
+    file = f"levels/{name}.json"
+    holder = {k: v for k, v in root.items() if k != "children"}
+    holder["components"] = list(holder.get("components", [])) + [comp("ScenePart", file=file)]
+    return holder, file, {"object": {"name": name, "children": root.get("children", [])}}
+
+
 def main():
     output_from_args()
     lvs = levels.all_levels()
@@ -238,13 +250,18 @@ def main():
     watch_panel = refs.get("VehilcePlacedInCityScript", {}).get("WatchVideoPanel")
     call_button = refs.get("AmbulanceLevels", {}).get("CallButton")
 
-    # --- the levels
+    # --- the levels: each in a file of its own, built in when it is played
     level_groups, entries = [], []
     for lv in lvs:
         root, entry = levels.build(lv)
         if entry["CallButton"] is None:  # a City scene has its own call button on its own canvas
             entry["CallButton"] = call_button
-        level_groups.append(root)
+        holder, file, part = level_part(root)
+        write_json(CONTENT, os.path.join(CONTENT, file), part, f"""
+Rescue level {lv.n + 1} ({lv.title}) of the play scene, written by tools/gen_play_scene.py
+(tools/playscene/levels.py): the children of Levels/{lv.name}, built in by the level
+controller when this level is played.""")
+        level_groups.append(holder)
         entries.append(entry)
 
     old = read_json(os.path.join(CONTENT, "scenes", "4_gameplay.json"))

@@ -198,6 +198,8 @@ GameObject& World::instantiate(const GameObject& original, const glm::vec3& posi
 
 void World::commitStaged() { adoptStaged(nullptr, nullptr, false); }
 
+void World::commitStagedUnder(Transform& parent) { adoptStaged(nullptr, &parent, false, true); }
+
 void World::discardStaged() {
     std::vector<GameObject*> roots;
     for (const auto& go : staged_)
@@ -206,7 +208,7 @@ void World::discardStaged() {
     staged_.clear();
 }
 
-void World::adoptStaged(GameObject* root, Transform* parent, bool keepWorldPose) {
+void World::adoptStaged(GameObject* root, Transform* parent, bool keepWorldPose, bool everyRoot) {
     if (staged_.empty()) return;
     std::vector<std::unique_ptr<GameObject>> batch;
     batch.swap(staged_);
@@ -220,7 +222,7 @@ void World::adoptStaged(GameObject* root, Transform* parent, bool keepWorldPose)
         indexJoin(go);
         for (const auto& c : go.components_) registerComponent(*c);
         if (!go.transform_->parent_) {
-            if (&go == root && parent) {
+            if (parent && (everyRoot || &go == root)) {
                 Transform& t = *go.transform_;
                 const glm::vec3 wp = t.localPosition_;
                 const glm::quat wr = t.localRotation_;

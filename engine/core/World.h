@@ -137,6 +137,9 @@ public:
     GameObject& stageObject(std::string name, Transform* stagedParent = nullptr);
     GameObject& stageInstance(const GameObject& original, Transform* stagedParent = nullptr);
     void commitStaged();
+    // The same with every staged root made a child of `parent`, after its
+    // children (content brought into a loaded scene below an object of it).
+    void commitStagedUnder(Transform& parent);
     // Throws away everything staged (a scene file with faults).
     void discardStaged();
     // Template assets by name (resources and scene-file templates).
@@ -153,7 +156,7 @@ private:
     // Each original and its copy, in copying order (sorted by the original before look-ups).
     using CopyMap = std::vector<std::pair<const Object*, Object*>>;
     GameObject& copyNode(const GameObject& src, Transform* parent, int residence, CopyMap& map);
-    void adoptStaged(GameObject* root, Transform* parent, bool keepWorldPose);
+    void adoptStaged(GameObject* root, Transform* parent, bool keepWorldPose, bool everyRoot = false);
     void computeActivation(GameObject& go, std::vector<GameObject*>& changed);
     void callActivate(const std::vector<GameObject*>& objects);
     void callDeactivate(const std::vector<GameObject*>& objects);

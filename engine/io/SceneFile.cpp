@@ -26,7 +26,9 @@
 #include "engine/core/World.h"
 #include "engine/io/ContentPaths.h"
 #include "engine/io/JsonText.h"
+#include "engine/io/ScenePart.h"
 #include "engine/io/TextFile.h"
+#include "engine/platform/Log.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -178,6 +180,26 @@ GameObject* descend(const std::vector<Transform*>& level, const std::vector<std:
         if (i + 1 == parts.size()) return &go;
         if (GameObject* found = descend(t->children(), parts, i + 1)) return found;
     }
+    return nullptr;
+}
+
+// Below `at` (a scene part's placeholder) the objects `more` (the part, not
+// yet in) come after its own children.
+struct PartRoots {
+    const Transform* at = nullptr;
+    const std::vector<GameObject*>* more = nullptr;
+};
+
+// `go` when its name is parts[i] and the rest of the path leads to nothing
+// further, else the first object below it that the rest of the path fits.
+GameObject* follow(GameObject& go, const std::vector<std::string_view>& parts, std::size_t i, const PartRoots& part) {
+    if (go.name() != parts[i]) return nullptr;
+    if (i + 1 == parts.size()) return &go;
+    for (Transform* t : go.transform().children())
+        if (GameObject* found = follow(t->gameObject(), parts, i + 1, part)) return found;
+    if (part.at == &go.transform())
+        for (GameObject* m : *part.more)
+            if (GameObject* found = follow(*m, parts, i + 1, part)) return found;
     return nullptr;
 }
 
@@ -343,6 +365,7 @@ private:
 
 struct Deferred {
     std::string where;
+    Handle<Component> owner;  // the component whose field it sets
     std::function<void(LoadContext&)> fixup;
 };
 
@@ -373,7 +396,11 @@ struct Unit {
     LocalTemplates* locals = nullptr;
     std::string templateName;
     GameObject* templateRoot = nullptr;
-    std::vector<GameObject*> roots;  // a scene file's top objects, in file order
+    std::vector<GameObject*> roots;  // a scene file's top objects (a part's), in file order
+    // A scene part: the loaded scene its paths start in, and its placeholder,
+    // whose children `roots` become.
+    const std::vector<GameObject*>* sceneRoots = nullptr;
+    const Transform* placeholder = nullptr;
     // Roots by name, in file order; made when the first reference is resolved.
     std::unordered_map<std::string_view, std::vector<GameObject*>> rootsByName;
     std::vector<Deferred> deferred;
@@ -393,15 +420,23 @@ struct Unit {
 // text is put together only when a fault or a reference needs it.
 class UnitContext final : public LoadContext {
 public:
-    UnitContext(Unit& unit, std::string where) : unit_(unit), where_(std::move(where)) {}
+    UnitContext(Unit& unit, std::string where, Component* owner)
+        : unit_(unit), where_(std::move(where)), owner_(owner) {}
     // `objectPath` is the object's path in the unit (Unit::where adds the file).
-    UnitContext(Unit& unit, const std::string& objectPath, const std::string& type, const std::string& field)
-        : unit_(unit), object_(&objectPath), type_(&type), field_(&field) {}
+    UnitContext(Unit& unit, const std::string& objectPath, const std::string& type, const std::string& field,
+                Component* owner)
+        : unit_(unit), object_(&objectPath), type_(&type), field_(&field), owner_(owner) {}
     void error(const std::string& message) override;
     void defer(std::function<void(LoadContext&)> fixup) override {
-        unit_.deferred.push_back({where(), std::move(fixup)});
+        unit_.deferred.push_back({where(), Handle<Component>(owner_), std::move(fixup)});
     }
     GameObject* resolveObject(const json& ref, std::string& error) override;
+
+    // Faults go to `sink` in place of the load's faults.
+    void reportTo(std::vector<std::string>* sink) { sink_ = sink; }
+    // The scene part a reference led into that isn't built yet: the
+    // reference waits for it (its fault is not one).
+    ScenePart* waitsFor = nullptr;
 
 private:
     const std::string& where() {
@@ -416,6 +451,9 @@ private:
     const std::string* object_ = nullptr;
     const std::string* type_ = nullptr;
     const std::string* field_ = nullptr;
+    Component* owner_ = nullptr;
+    std::vector<std::string>* sink_ = nullptr;
+    bool waiting_ = false;  // the last reference waits: its fault is dropped
 };
 
 // Everything one call of the loader reads: the faults, the templates being
@@ -434,6 +472,14 @@ public:
     GameObject* templateNamed(const Unit* from, const std::string& name, bool forReference, std::string& err);
     GameObject* fileTemplate(const std::string& name, const fs::path& file, bool forReference, std::string& err);
     GameObject* resolve(Unit& unit, const json& ref, std::string& err);
+    // The scene part, not built yet, that a reference's path leads into; null
+    // when there is none on its way.
+    ScenePart* partOnTheWay(Unit& unit, const json& ref);
+    // A part's file built staged as the children of its placeholder in a
+    // scene of `sceneRoots`; then the references that waited for it are set
+    // (what they still miss goes to `unresolved`).
+    void loadPart(std::string_view text, const std::string& label, ScenePart& part,
+                  const std::vector<GameObject*>& sceneRoots, std::vector<std::string>& unresolved);
     // Starts reading the template files of these names (as templateNamed
     // would find them) that aren't built yet.
     void readAhead(const std::vector<std::string>& names);
@@ -464,6 +510,8 @@ private:
     void applyOverrides(Unit& u, GameObject& instance, const json& list, const std::string& path,
                         const std::string& templateName);
     void runDeferred(Unit& u);
+    // The object at a path (split) in a scene file or a part, as references see it.
+    GameObject* findInScene(Unit& u, const std::vector<std::string_view>& parts);
 
     World& world_;
     fs::path root_;
@@ -474,10 +522,26 @@ private:
     ReadAhead ahead_;
 };
 
-void UnitContext::error(const std::string& message) { unit_.session.fault(where() + ": " + message); }
+void UnitContext::error(const std::string& message) {
+    if (waiting_) {
+        waiting_ = false;
+        return;
+    }
+    if (sink_)
+        sink_->push_back(where() + ": " + message);
+    else
+        unit_.session.fault(where() + ": " + message);
+}
 
 GameObject* UnitContext::resolveObject(const json& ref, std::string& error) {
-    return unit_.session.resolve(unit_, ref, error);
+    waiting_ = false;
+    GameObject* found = unit_.session.resolve(unit_, ref, error);
+    if (!found && !unit_.asTemplate)
+        if (ScenePart* part = unit_.session.partOnTheWay(unit_, ref)) {
+            waitsFor = part;
+            waiting_ = true;
+        }
+    return found;
 }
 
 // ------------------------------------------------------------ templates
@@ -844,10 +908,17 @@ void Session::applyComponent(Unit& u, GameObject& go, const json& entry, const s
                     fault(where() + ": set more than once in this file");
                     continue;
                 }
-                UnitContext ctx(u, path, actual.name, it.key());
+                UnitContext ctx(u, path, actual.name, it.key(), comp);
                 f->load(static_cast<void*>(comp), it.value(), ctx);
             }
         }
+    }
+    if (auto* part = dynamic_cast<ScenePart*>(comp)) {
+        std::string bad = ScenePart::fileFault(part->file);
+        std::error_code ec;
+        if (bad.empty() && !fs::is_regular_file(root_ / part->file, ec))
+            bad = "no file " + part->file + " below the content root";
+        if (!bad.empty()) fault(u.where(path) + ": ScenePart.file: " + bad);
     }
     if (const json* e = member(entry, "enabled")) {
         if (e->is_boolean())
@@ -904,10 +975,41 @@ void Session::applyOverrides(Unit& u, GameObject& instance, const json& list, co
 void Session::runDeferred(Unit& u) {
     for (std::size_t i = 0; i < u.deferred.size(); ++i) {
         Deferred d = std::move(u.deferred[i]);
-        UnitContext ctx(u, d.where);
+        UnitContext ctx(u, d.where, d.owner.get());
         d.fixup(ctx);
+        if (ctx.waitsFor) ctx.waitsFor->wait({std::move(d.where), d.owner, std::move(d.fixup)});
     }
     u.deferred.clear();
+}
+
+GameObject* Session::findInScene(Unit& u, const std::vector<std::string_view>& parts) {
+    if (u.sceneRoots) {
+        const PartRoots part{u.placeholder, &u.roots};
+        for (GameObject* r : *u.sceneRoots)
+            if (GameObject* found = follow(*r, parts, 0, part)) return found;
+        return nullptr;
+    }
+    if (u.rootsByName.empty())
+        for (GameObject* r : u.roots) u.rootsByName[r->name()].push_back(r);
+    if (auto named = u.rootsByName.find(parts[0]); named != u.rootsByName.end())
+        for (GameObject* r : named->second) {
+            if (parts.size() == 1) return r;
+            if (GameObject* found = descend(r->transform().children(), parts, 1)) return found;
+        }
+    return nullptr;
+}
+
+ScenePart* Session::partOnTheWay(Unit& u, const json& ref) {
+    const json* p = ref.is_object() ? member(ref, "path") : &ref;
+    if (!p || !p->is_string() || p->get_ref<const std::string&>().empty()) return nullptr;
+    std::vector<std::string_view> parts = splitPath(p->get_ref<const std::string&>());
+    // The placeholder lies on the path, with something of the path below it.
+    while (parts.size() > 1) {
+        parts.pop_back();
+        if (GameObject* on = findInScene(u, parts); on && &on->transform() != u.placeholder)
+            if (auto* part = on->GetComponent<ScenePart>(); part && !part->built()) return part;
+    }
+    return nullptr;
 }
 
 GameObject* Session::resolve(Unit& u, const json& ref, std::string& err) {
@@ -956,14 +1058,7 @@ GameObject* Session::resolve(Unit& u, const json& ref, std::string& err) {
         err = "an empty path refers to nothing";
         return nullptr;
     }
-    if (u.rootsByName.empty())
-        for (GameObject* r : u.roots) u.rootsByName[r->name()].push_back(r);
-    const auto parts = splitPath(path);
-    if (auto named = u.rootsByName.find(parts[0]); named != u.rootsByName.end())
-        for (GameObject* r : named->second) {
-            if (parts.size() == 1) return r;
-            if (GameObject* found = descend(r->transform().children(), parts, 1)) return found;
-        }
+    if (GameObject* found = findInScene(u, splitPath(path))) return found;
     err = "no object " + quote(path) + " in the scene";
     return nullptr;
 }
@@ -1033,6 +1128,116 @@ LoadReport Session::loadScene(std::string_view text, const std::string& label) {
     return report;
 }
 
+// ------------------------------------------------------------ scene parts
+
+void Session::loadPart(std::string_view text, const std::string& label, ScenePart& part,
+                       const std::vector<GameObject*>& sceneRoots, std::vector<std::string>& unresolved) {
+    GameObject& holder = part.gameObject();
+    const std::string holderPath = holder.path();
+    Unit u(*this, label, false, "", nullptr);
+    u.sceneRoots = &sceneRoots;
+    u.placeholder = &holder.transform();
+    try {
+        readAhead(templateNamesIn(text));
+        json j;
+        if (parseJson(text, label, j, faults)) {
+            const json* object = j.is_object() ? member(j, "object") : nullptr;
+            if (!j.is_object()) {
+                fault(label + ": expected {\"object\": {...}}, got " + describeJson(j));
+            } else {
+                for (auto it = j.begin(); it != j.end(); ++it) {
+                    if (it.key() == kNoteKey) {
+                        if (const std::string bad = noteFault(*it); !bad.empty()) fault(label + ": " + bad);
+                    } else if (it.key() != "object") {
+                        fault(label + ": unknown key " + quote(it.key()) + suggestion(it.key(), {"object", "note"}));
+                    }
+                }
+                if (!object) fault(label + ": object: missing");
+            }
+            if (object && !object->is_object()) {
+                fault(label + ": object: expected {\"name\": " + quote(holder.name()) +
+                      ", \"children\": [...]}, got " + describeJson(*object));
+            } else if (object) {
+                const std::string at = label + ": " + holderPath;
+                for (auto it = object->begin(); it != object->end(); ++it) {
+                    const std::string& key = it.key();
+                    if (key == "name") {
+                        if (!it->is_string() || it->get_ref<const std::string&>() != holder.name())
+                            fault(at + ": name: expected " + quote(holder.name()) +
+                                  " (the name of the placeholder in the scene), got " + describeJson(*it));
+                    } else if (key == kNoteKey) {
+                        if (const std::string bad = noteFault(*it); !bad.empty()) fault(at + ": " + bad);
+                    } else if (key == "children") {
+                        continue;
+                    } else if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) != kObjectKeys.end()) {
+                        fault(at + ": " + key + ": a part brings children only; set it on the placeholder in the scene");
+                    } else {
+                        fault(at + ": unknown key " + quote(key) + suggestion(key, {"name", "children", "note"}));
+                    }
+                }
+                if (!member(*object, "name")) fault(at + ": name: missing");
+                if (const json* children = member(*object, "children")) {
+                    if (!children->is_array())
+                        fault(at + ": children: expected a list of objects, got " + describeJson(*children));
+                    else
+                        for (std::size_t i = 0; i < children->size(); ++i)
+                            buildObject(u, (*children)[i], nullptr, holderPath, "children", i);
+                }
+                runDeferred(u);
+            }
+        }
+        ReadAhead::dispose(std::move(j));
+        if (faults.empty()) {
+            // The scene's references into the part, now that it exists.
+            for (ScenePart::Waiting& w : part.takeWaiting()) {
+                if (!w.owner) continue;  // its component is gone
+                UnitContext ctx(u, w.where, w.owner.get());
+                ctx.reportTo(&unresolved);
+                w.fixup(ctx);
+                if (ctx.waitsFor) ctx.waitsFor->wait(std::move(w));
+            }
+            runDeferred(u);
+        }
+    } catch (const std::exception& e) {
+        fault(label + ": reading stopped: " + e.what());
+    }
+}
+
+// Builds `part` staged in a scene of `sceneRoots`. With `commit` it joins the
+// scene below its placeholder; else (a content check) it stays staged.
+LoadReport buildPartIn(World& world, const fs::path& root, ScenePart& part,
+                       const std::vector<GameObject*>& sceneRoots, bool commit) {
+    LoadReport report;
+    if (part.built()) return report;
+    const auto refuse = [&](std::string fault) {
+        report.ok = false;
+        report.faults.push_back(std::move(fault));
+        return report;
+    };
+    GameObject& holder = part.gameObject();
+    if (const std::string bad = ScenePart::fileFault(part.file); !bad.empty())
+        return refuse(holder.path() + ": ScenePart.file: " + bad);
+    const fs::path full = root / part.file;
+    const std::string label = ContentPaths::label(full, root);
+    std::string text, problem;
+    if (!readFile(full, text, problem))
+        return refuse(label + ": can't read the file" + problem + " (the part of " + quote(holder.path()) + ")");
+    if (commit) world.commitStaged();  // nothing else may be half-built
+    Session session(world, root);
+    session.loadPart(text, label, part, sceneRoots, report.unresolved);
+    if (!session.faults.empty()) {
+        if (commit) world.discardStaged();
+        report.ok = false;
+        report.faults = std::move(session.faults);
+        return report;
+    }
+    if (commit) {
+        world.commitStagedUnder(holder.transform());
+        part.markBuilt();
+    }
+    return report;
+}
+
 std::string joinLines(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& l : lines) {
@@ -1091,6 +1296,12 @@ GameObject* loadTemplateFrom(World& world, const fs::path& root, std::string_vie
 }
 }  // namespace
 
+LoadReport SceneFileLoader::buildPart(ScenePart& part) {
+    LoadReport report = buildPartIn(world_, root_, part, world_.roots(), true);
+    for (const auto& line : report.unresolved) Log::error(line);
+    return report;
+}
+
 GameObject* SceneFileLoader::loadTemplate(std::string_view name, std::string* error) {
     std::vector<std::string> faults;
     GameObject* made = loadTemplateFrom(world_, root_, name, false, faults);
@@ -1113,6 +1324,22 @@ LoadReport checkContent(const std::filesystem::path& contentRoot) {
     for (const fs::path& file : jsonFiles(contentRoot / "scenes")) {
         if (file.parent_path() == contentRoot / "scenes" && file.filename() == ContentPaths::kBuildListFile) continue;
         LoadReport r = loader.loadSceneFile(file);
+        std::vector<ScenePart*> parts;
+        std::vector<GameObject*> below(r.roots.size());
+        std::transform(r.roots.begin(), r.roots.end(), below.begin(), [](const Handle<GameObject>& h) { return h.get(); });
+        while (!below.empty()) {
+            GameObject* go = below.back();
+            below.pop_back();
+            if (auto* part = go->GetComponent<ScenePart>()) parts.push_back(part);
+            for (Transform* t : go->transform().children()) below.push_back(&t->gameObject());
+        }
+        std::vector<GameObject*> roots(r.roots.size());
+        std::transform(r.roots.begin(), r.roots.end(), roots.begin(), [](const Handle<GameObject>& h) { return h.get(); });
+        for (ScenePart* part : parts) {
+            LoadReport p = buildPartIn(scratch, contentRoot, *part, roots, false);
+            r.faults.insert(r.faults.end(), p.faults.begin(), p.faults.end());
+            r.faults.insert(r.faults.end(), p.unresolved.begin(), p.unresolved.end());
+        }
         scratch.discardStaged();
         all.faults.insert(all.faults.end(), r.faults.begin(), r.faults.end());
     }

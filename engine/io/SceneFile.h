@@ -31,6 +31,7 @@
 namespace engine {
 
 class GameObject;
+class ScenePart;
 class World;
 struct TypeInfo;
 
@@ -42,6 +43,9 @@ struct LoadReport {
     // scene refers to them). Both empty when the file is refused.
     std::vector<Handle<GameObject>> roots;
     std::vector<Handle<GameObject>> localTemplates;
+    // Building a scene part: references of the scene into it that still find
+    // nothing once it is in. They are logged; the part stays in.
+    std::vector<std::string> unresolved;
 
     // The faults, one a line.
     std::string text() const;
@@ -65,6 +69,10 @@ public:
     // use and kept. Null with `error` (every fault, one a line) when it is
     // missing or has faults.
     GameObject* loadTemplate(std::string_view name, std::string* error = nullptr);
+    // Builds a scene part's file into the loaded scene below its placeholder
+    // (see ScenePart.h), then sets the scene's references that waited for it.
+    // Nothing when it is in already; nothing built when the file has faults.
+    LoadReport buildPart(ScenePart& part);
     // Only content/resources/<name>.json (what Resources::Load reaches).
     GameObject* loadResource(std::string_view name, std::string* error = nullptr);
 
@@ -75,8 +83,9 @@ private:
     std::filesystem::path root_;
 };
 
-// Reads every scene file (content/scenes/*.json but the build list), template
-// and resource under `contentRoot` in a world of its own and keeps nothing.
+// Reads every scene file (content/scenes/*.json but the build list) with each
+// of its scene parts, template and resource under `contentRoot` in a world of
+// its own and keeps nothing.
 // Returns every fault found.
 LoadReport checkContent(const std::filesystem::path& contentRoot);
 

@@ -1,12 +1,14 @@
 #include "game/rescue/GameManager.h"
 #include "game/rescue/ActionButtons.h"
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/ScenePart.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/Screen.h"
@@ -157,6 +159,19 @@ AmbulanceLevels* GameManager::level() {
     return &_ambulanceLevels[static_cast<size_t>(LevelCount)];
 }
 
+bool GameManager::buildInLevel(int levelCount) {
+    if (levelCount < 0 || levelCount >= kLevelEntries) return false;
+    const std::string path = fmt::format("Levels/Level{:02d}", levelCount + 1);
+    GameObject* holder = world().findIncludingInactive(path);
+    ScenePart* part = holder ? holder->GetComponent<ScenePart>() : nullptr;
+    if (!part || part->built()) return true;
+    const auto began = std::chrono::steady_clock::now();
+    if (!part->buildIn().ok) return false;
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    Log::infof("level part \"{}\" built in {:.1f} ms", path, ms);
+    return true;
+}
+
 namespace {
 
 constexpr const char* kVehicleTag = "Vehicle";
@@ -246,6 +261,8 @@ void GameManager::Start() {
     if (mode == GameMode::City || mode == GameMode::Jungle) {
         const int stored = Progress::currentLevel(mode);
         LevelCount = Progress::levelCount(mode, stored);
+        // Only the level played is built; its entry is read from here on.
+        buildInLevel(LevelCount);
         AmbulanceLevels* entry = levelOrReport(*this, "level start");
 
         if (Ui_Handler* ui = Ui_Handler::instance.get(); ui && ui->levelNo)

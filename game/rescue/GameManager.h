@@ -140,6 +140,11 @@ public:
     static bool isOnFootLevel(int levelCount);
     // The entry of LevelCount, or null when LevelCount is outside the list.
     AmbulanceLevels* level();
+    // Builds in the content of level `levelCount` (the scene part
+    // "Levels/LevelNN", NN = levelCount + 1) so that its entry's references
+    // are set; nothing when it is in already, or when the scene holds its
+    // levels whole. False when the part has faults (they are logged).
+    bool buildInLevel(int levelCount);
 
     // ---- the step script (GameManagerSteps.cpp)
     void NextWorking();

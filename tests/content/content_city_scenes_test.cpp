@@ -143,7 +143,10 @@ TEST(CityScenes, EachOfTheSixScenesOpensSomeCityLevel) {
         ASSERT_NE(manager, nullptr);
         auto* game = manager->GetComponent<GameManager>();
         std::set<int> used;
-        for (int i = 0; i < 6; ++i) used.insert(sceneKind(*game->_ambulanceLevels[static_cast<std::size_t>(i)].CutScene));
+        for (int i = 0; i < 6; ++i) {
+            ASSERT_TRUE(game->buildInLevel(i));
+            used.insert(sceneKind(*game->_ambulanceLevels[static_cast<std::size_t>(i)].CutScene));
+        }
         EXPECT_EQ(used, (std::set<int>{1, 2, 3, 4, 5, 6}));
     }
     PlayerPrefs::use(nullptr);

@@ -131,6 +131,7 @@ TEST(JungleScenes, EachSceneOpensSomeJungleLevel) {
                                                "GoToDestination2", "TigerLionFight", "JungleCutSceneTwo"};
         std::set<std::string> used;
         for (int i = 10; i < 20; ++i) {
+            ASSERT_TRUE(game->buildInLevel(i));
             const GameObject& cut = *game->_ambulanceLevels[static_cast<std::size_t>(i)].CutScene;
             for (const std::string& s : scripts) {
                 bool has = cut.GetComponent(s) != nullptr;

@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scenes/SceneManager.h"
 #include "game/rescue/AmbulanceArrow.h"
@@ -26,6 +27,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/ui/ResultSummary.h"
 #include "game/ui/Ui_Handler.h"
+#include "content/rescue_level_start.h"
 #include "engine/ui/Text.h"
 #include "packages/character/ThirdPersonController.h"
 #include "packages/vehicle/VehicleController.h"
@@ -108,6 +110,8 @@ struct RescuePlayScene : ::testing::Test {
         game = manager->GetComponent<GameManager>();
         ASSERT_NE(game, nullptr);
         ASSERT_EQ(game->_ambulanceLevels.size(), static_cast<std::size_t>(kLevels));
+        // Every level's content, as the controller builds in the one it plays.
+        for (int level = 0; level < kLevels; ++level) ASSERT_TRUE(game->buildInLevel(level)) << "level " << level;
     }
     void TearDown() override {
         world.reset();
@@ -562,4 +566,41 @@ TEST_F(RescuePlayScene, TheWoundedBoarsWalkPlaysSlower) {
         world->step(kDt);
         EXPECT_FLOAT_EQ(anim->speed(a->animName), a->animSpeed);
     }
+}
+
+// The play scene holds each level as a placeholder; starting a level builds
+// in that one alone, before its entry is read, and Mega Ramp builds none.
+TEST(RescueLevelStart, OnlyTheLevelPlayedIsBuiltIn) {
+    auto prefs = PrefsStore::inMemory();
+    PlayerPrefs::use(prefs.get());
+    const auto built = [](World& world) {
+        std::vector<int> in;
+        for (int level = 0; level < kLevels; ++level) {
+            const GameObject* holder = world.findIncludingInactive(fmt::format("Levels/Level{:02d}", level + 1));
+            if (!holder) ADD_FAILURE() << "no placeholder for level " << level;
+            if (holder && holder->transform().childCount() > 0) in.push_back(level);
+        }
+        return in;
+    };
+    for (int n : {0, 12}) {
+        SCOPED_TRACE("LevelCount " + std::to_string(n));
+        World world;
+        Log::clear();
+        ASSERT_TRUE(startRescueLevel(world, n, kDt));
+        EXPECT_EQ(built(world), std::vector<int>{n});
+        EXPECT_EQ(Log::count("level part \"Levels/Level"), 1);
+        EXPECT_TRUE(Log::contains(fmt::format("level part \"Levels/Level{:02d}\" built in", n + 1)));
+        const AmbulanceLevels* e = GameManager::instance->level();
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(e->CutScene && e->Patient && e->VehiclePoint && e->GamePlayObject);
+    }
+    {
+        World world;
+        PlayerPrefs::SetInt("Mode", 3);
+        ASSERT_TRUE(SceneManager::loadNow(4).ok);
+        world.step(kDt);
+        world.step(kDt);
+        EXPECT_TRUE(built(world).empty());
+    }
+    PlayerPrefs::use(nullptr);
 }
