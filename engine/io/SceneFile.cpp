@@ -26,6 +26,7 @@
 #include "engine/core/World.h"
 #include "engine/io/ContentPaths.h"
 #include "engine/io/JsonText.h"
+#include "engine/io/ParsedScenes.h"
 #include "engine/io/ScenePart.h"
 #include "engine/io/TextFile.h"
 #include "engine/platform/Log.h"
@@ -1071,8 +1072,13 @@ LoadReport Session::loadScene(std::string_view text, const std::string& label) {
     Unit u(*this, label, false, "", &locals);
     try {
         readAhead(templateNamesIn(text));
-        json j;
-        if (parseJson(text, label, j, faults)) {
+        std::shared_ptr<const json> parsed = ParsedScenes::find(label, text);
+        if (!parsed) {
+            json fresh;
+            if (parseJson(text, label, fresh, faults)) parsed = ParsedScenes::keep(label, text, std::move(fresh));
+        }
+        if (parsed) {
+            const json& j = *parsed;
             if (!j.is_object()) {
                 fault(label + ": expected {\"objects\": [...]}, got " + describeJson(j));
             } else {
@@ -1111,7 +1117,6 @@ LoadReport Session::loadScene(std::string_view text, const std::string& label) {
                 runDeferred(u);
             }
         }
-        ReadAhead::dispose(std::move(j));
     } catch (const std::exception& e) {
         fault(label + ": reading stopped: " + e.what());
     }

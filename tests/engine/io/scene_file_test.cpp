@@ -432,6 +432,24 @@ TEST_F(SceneFileTest, FaultsAreAllCollectedWithTheFileName) {
               (std::vector<std::string>{"scenes/none.json: can't read the file"}));
 }
 
+// A scene file loaded again is not parsed again while its text is the same;
+// any change to the text, even one keeping its size, is read afresh.
+TEST_F(SceneFileTest, ASceneLoadedAgainBuildsWhatItsTextSaysNow) {
+    const std::string first = R"({"objects": [{"name": "Alpha", "layer": 1}]})";
+    const std::string second = R"({"objects": [{"name": "Bravo", "layer": 2}]})";
+    ASSERT_EQ(first.size(), second.size());
+    for (const std::string* text : {&first, &first, &second, &first}) {
+        world.unloadScene();
+        loadOk(*text);
+        const bool isFirst = text == &first;
+        EXPECT_EQ(world.findIncludingInactive("Alpha") != nullptr, isFirst);
+        EXPECT_EQ(world.findIncludingInactive("Bravo") != nullptr, !isFirst);
+        EXPECT_EQ(object(isFirst ? "Alpha" : "Bravo").layer(), isFirst ? 1 : 2);
+    }
+    const LoadReport broken = loader.loadSceneText(first.substr(0, first.size() - 2), "scene.json");
+    EXPECT_FALSE(broken.ok) << "a damaged text is refused though a good one of that file was read before";
+}
+
 TEST_F(SceneFileTest, DamagedTextNeverCrashesTheLoader) {
     const std::string good = R"({"objects": [
         {"template": "Ambulance", "name": "A", "overrides": [{"path": "Door/Left", "components": [{"type": "Hook", "fields": {"owner": "B"}}]}]},
