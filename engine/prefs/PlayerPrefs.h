@@ -29,6 +29,19 @@ public:
     static void DeleteAll() { store().DeleteAll(); }
     // Every change is already on disk; kept for the game code that asks.
     static void Save() {}
+
+    // While one lives, the current store's changes wait and go to disk in
+    // one write when it ends.
+    class Batch {
+    public:
+        Batch() : store_(store()) { store_.beginBatch(); }
+        ~Batch() { store_.endBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PrefsStore& store_;
+    };
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/prefs/PrefsStore.h"
 
+#include <utility>
+
 #include "engine/platform/Log.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/PrefsFile.h"
@@ -107,7 +109,16 @@ void PrefsStore::DeleteAll() {
     persist();
 }
 
+void PrefsStore::endBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    if (std::exchange(batchChanged_, false)) persist();
+}
+
 void PrefsStore::persist() {
+    if (batchDepth_ > 0) {
+        batchChanged_ = true;
+        return;
+    }
     if (file_.empty() || writesDisabled_) return;
     auto backup = file_;
     backup += ".bak";

@@ -47,6 +47,12 @@ public:
     void DeleteKey(const std::string& key);     // all three kinds
     void DeleteAll();
 
+    // Changes made between these calls go to disk in one write when the
+    // outermost batch ends (values that belong together: one record, one
+    // write). Nested batches count.
+    void beginBatch() { ++batchDepth_; }
+    void endBatch();
+
     const PrefsData& data() const { return data_; }
     PrefsOpenResult openResult() const { return openResult_; }
     bool fileBacked() const { return !file_.empty(); }
@@ -70,6 +76,8 @@ private:
     // session.
     bool writesDisabled_ = false;
     bool lastWriteFailed_ = false;
+    int batchDepth_ = 0;
+    bool batchChanged_ = false;
 };
 
 }  // namespace engine

@@ -86,6 +86,8 @@ void Adjuster::readOriginals() {
     }
     screenWidth = static_cast<float>(Screen::width());
     screenHeight = static_cast<float>(Screen::height());
+    // The three keys are one record: saved together.
+    PlayerPrefs::Batch record;
     PlayerPrefs::SetInt(kOriginalWidth, Screen::width());
     PlayerPrefs::SetInt(kOriginalHeight, Screen::height());
     PlayerPrefs::SetInt(kGotOriginals, 1);

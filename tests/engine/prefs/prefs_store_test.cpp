@@ -172,6 +172,32 @@ TEST_F(PrefsFileTest, EachChangeKeepsThePreviousVersionAsBackupAndUnchangedValue
     EXPECT_TRUE(fs::exists(file("prefs.json.bak")));
 }
 
+TEST_F(PrefsFileTest, ABatchWritesItsChangesOnceWhenTheOutermostOneEnds) {
+    auto s = PrefsStore::open(tmp.path());
+    s->SetInt("Coins", 100);
+    s->beginBatch();
+    s->SetInt("Width", 1280);
+    s->beginBatch();
+    s->SetInt("Height", 720);
+    s->endBatch();
+    EXPECT_FALSE(decodeFile(file()).ints.contains("Width")) << "an inner batch's end writes nothing";
+    s->SetString("Name", "hero");
+    s->endBatch();
+    const auto saved = decodeFile(file());
+    EXPECT_EQ(saved.ints.at("Width"), 1280);
+    EXPECT_EQ(saved.ints.at("Height"), 720);
+    EXPECT_EQ(saved.texts.at("Name"), "hero");
+    EXPECT_EQ(decodeFile(file("prefs.json.bak")).ints.size(), 1u) << "one write: the backup is the state before it";
+    // A batch that changes nothing writes nothing; a stray end is ignored.
+    fs::remove(file("prefs.json.bak"));
+    s->beginBatch();
+    s->SetInt("Coins", 100);
+    s->endBatch();
+    s->endBatch();
+    EXPECT_FALSE(fs::exists(file("prefs.json.bak")));
+    EXPECT_EQ(s->GetInt("Width"), 1280);
+}
+
 TEST_F(PrefsFileTest, LeftoverTemporaryFileIsIgnoredAndRemoved) {
     PrefsStore::open(tmp.path())->SetInt("Coins", 100);
     writeText(file("prefs.json.tmp"), "{\"version\": 1, \"ints\": {\"Coins\": 99");
