@@ -116,26 +116,35 @@ TexturePtr makePatternTexture(std::string_view name, std::string& error) {
     if (p.size() > next && !readInt(p[next], 1, kMaxSize, "the size", size, err)) return fail(err);
 
     const glm::u8vec4 ca = toBytes(a), cb = toBytes(b);
+    // The kind told once, not for every pixel.
+    enum class Kind { Solid, Checker, Stripes, HStripes, Gradient, Noise, Circle };
+    const Kind k = kind == "checker"    ? Kind::Checker
+                   : kind == "stripes"  ? Kind::Stripes
+                   : kind == "hstripes" ? Kind::HStripes
+                   : kind == "gradient" ? Kind::Gradient
+                   : kind == "noise"    ? Kind::Noise
+                   : kind == "circle"   ? Kind::Circle
+                                        : Kind::Solid;
     std::vector<std::uint8_t> px(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size);
             const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size);
             glm::u8vec4 c = ca;
-            if (kind == "checker") {
+            if (k == Kind::Checker) {
                 const int cx = static_cast<int>(u * static_cast<float>(count));
                 const int cy = static_cast<int>(v * static_cast<float>(count));
                 c = ((cx + cy) % 2 == 0) ? ca : cb;
-            } else if (kind == "stripes" || kind == "hstripes") {
-                const float t = kind == "stripes" ? u : v;
+            } else if (k == Kind::Stripes || k == Kind::HStripes) {
+                const float t = k == Kind::Stripes ? u : v;
                 c = (static_cast<int>(t * static_cast<float>(count)) % 2 == 0) ? ca : cb;
-            } else if (kind == "gradient") {
+            } else if (k == Kind::Gradient) {
                 c = toBytes(glm::mix(a, b, v));
-            } else if (kind == "noise") {
+            } else if (k == Kind::Noise) {
                 const float n = 0.65f * valueNoise(u * 8.0f, v * 8.0f, 8, count) +
                                 0.35f * valueNoise(u * 16.0f, v * 16.0f, 16, count + 7919);
                 c = toBytes(glm::mix(a, b, n));
-            } else if (kind == "circle") {
+            } else if (k == Kind::Circle) {
                 const float d = glm::length(glm::vec2(u, v) - 0.5f) * static_cast<float>(size);
                 const float edge = glm::clamp(static_cast<float>(size) * 0.5f - d, 0.0f, 1.0f);
                 c = toBytes(glm::vec4(glm::vec3(a), a.w * edge));
