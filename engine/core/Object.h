@@ -21,18 +21,20 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    const std::shared_ptr<ControlBlock>& controlBlock() const { return block_; }
+    // Made on the first handle to the object: most objects never get one.
+    const std::shared_ptr<ControlBlock>& controlBlock() const;
     std::uint64_t instanceId() const { return id_; }
     // True once the object is gone (handles to it read empty).
-    bool destroyed() const { return block_->object == nullptr; }
+    bool destroyed() const { return destroyed_; }
 
 protected:
-    void invalidate() { block_->object = nullptr; }
+    void invalidate();
     friend class World;
 
 private:
-    std::shared_ptr<ControlBlock> block_;
+    mutable std::shared_ptr<ControlBlock> block_;
     std::uint64_t id_;
+    bool destroyed_ = false;
 };
 
 }  // namespace engine
