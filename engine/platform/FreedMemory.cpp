@@ -1,15 +1,11 @@
 #include "engine/platform/FreedMemory.h"
+#include "engine/platform/JemallocControl.h"
 
 #include <cstddef>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
-
-// jemalloc's control call, present only when the executable links it (the
-// game does; sanitized builds and the test programs keep the C library's).
-extern "C" int mallctl(const char* name, void* oldp, std::size_t* oldlenp, void* newp, std::size_t newlen)
-    __attribute__((weak));
 
 namespace engine {
 

@@ -1,12 +1,9 @@
 #include "engine/platform/HeapWarmup.h"
+#include "engine/platform/JemallocControl.h"
 
 #include <cstdlib>
 #include <thread>
 #include <vector>
-
-// jemalloc's control call, present only when the executable links it.
-extern "C" int mallctl(const char* name, void* oldp, std::size_t* oldlenp, void* newp, std::size_t newlen)
-    __attribute__((weak));
 
 namespace engine {
 
