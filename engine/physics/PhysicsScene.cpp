@@ -50,8 +50,23 @@ void writePose(Transform& t, const btTransform& pose) {
     t.setPositionAndRotation(toGlm(pose.getOrigin()), toGlm(pose.getRotation()));
 }
 
+namespace {
+
+// Bullet keeps pools for its contact manifolds and pair algorithms, 4,096 of
+// each by default, written through when the world is made (about 5 MB).
+// A scene of ours has a few dozen pairs in contact at once; past the pool,
+// Bullet allocates from the heap.
+btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
+}  // namespace
+
 PhysicsScene::PhysicsScene()
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config_(std::make_unique<btDefaultCollisionConfiguration>(poolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
