@@ -2,7 +2,8 @@
 // Scene files parsed once and kept while their text stays the same: the menus
 // and the play scene are loaded again for every level played, and parsing is
 // half of such a load. Keeps the last few scene files (by label), each with
-// the size and a hash of the text it was parsed from.
+// the size and a 64-bit hash of the text it was parsed from (another text of
+// the same size and hash would be taken for it: a chance of 1 in 2^64).
 #include <memory>
 #include <string>
 #include <string_view>
