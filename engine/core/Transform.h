@@ -17,7 +17,7 @@ enum class Space { Self, World };
 glm::quat quatFromEuler(const glm::vec3& degrees);
 glm::vec3 eulerFromQuat(const glm::quat& q);
 
-class Transform : public Component {
+class Transform final : public Component {
 public:
     // Local pose.
     glm::vec3 localPosition() const { return localPosition_; }

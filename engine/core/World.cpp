@@ -9,6 +9,7 @@
 #include "engine/reflect/TypeInfo.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <exception>
 
 namespace engine {
@@ -19,7 +20,8 @@ constexpr double kTimeEpsilon = 1e-6;
 using Residence = int;
 constexpr int kScene = 0, kTemplate = 1, kStaged = 2;
 
-bool isTransform(const Component& c) { return dynamic_cast<const Transform*>(&c) != nullptr; }
+// Transform is final: its exact type tells it apart, without a cast.
+bool isTransform(const Component& c) { return typeid(c) == typeid(Transform); }
 }  // namespace
 
 World::World()

@@ -914,7 +914,9 @@ void Session::applyComponent(Unit& u, GameObject& go, const json& entry, const s
             }
         }
     }
-    if (auto* part = dynamic_cast<ScenePart*>(comp)) {
+    static const TypeInfo& partType = typeInfoOf<ScenePart>();
+    if (&actual == &partType) {
+        const auto* part = static_cast<const ScenePart*>(comp);
         std::string bad = ScenePart::fileFault(part->file);
         std::error_code ec;
         if (bad.empty() && !fs::is_regular_file(root_ / part->file, ec))
