@@ -191,12 +191,14 @@ void ContactTracker::findTriggerPairs(PhysicsScene& scene) {
 void ContactTracker::candidatesFor(PhysicsScene& scene, const ColliderSlot& t, const btVector3& lo,
                                    const btVector3& hi, std::vector<const btCollisionObject*>& out) {
     const btCollisionObject* self = t.object.get();
-    out.clear();
-    if (t.owner) {  // a trigger riding on a body: ask the broadphase
+    const auto broadphase = [&] {
         Candidates all;
         all.self = self;
         scene.bullet().getBroadphase()->aabbTest(lo, hi, all);
-        out = std::move(all.objects);
+        return std::move(all.objects);
+    };
+    if (t.owner) {  // a trigger riding on a body: ask the broadphase
+        out = broadphase();
         return;
     }
     // The fixed objects near it change only when they or the trigger do.
@@ -204,11 +206,8 @@ void ContactTracker::candidatesFor(PhysicsScene& scene, const ColliderSlot& t, c
     FixedNear& near = it->second;
     near.usedIn = step_;
     if (fresh || near.fixedVersion != scene.fixedVersion() || near.lo != lo || near.hi != hi) {
-        Candidates all;
-        all.self = self;
-        scene.bullet().getBroadphase()->aabbTest(lo, hi, all);
         near.objects.clear();
-        for (const btCollisionObject* o : all.objects) {
+        for (const btCollisionObject* o : broadphase()) {
             const auto* slot = static_cast<const PhysicsSlot*>(o->getUserPointer());
             const bool fixed = slot && slot->kind == PhysicsSlot::Kind::Collider &&
                                !static_cast<const ColliderSlot*>(slot)->owner;
